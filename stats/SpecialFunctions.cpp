@@ -61,9 +61,11 @@ double BetaFraction(double x, double a, double b, double deviation)
             const double k = static_cast<double>(m);
             const double shifted = a + 2.0 * k - 1.0;
             // a + (k - 1) is exact at k = 1, where a + k - 1 would lose the digits of a small a.
-            numerator = (a + (k - 1.0)) * (a + b + (k - 1.0)) * (k * (b - k)) * (x / shifted) *
-                        (x / shifted);
-            partial = k + k * (b - k) * x / shifted +
+            // Each factor as large as b is taken with an x / shifted, so that a b near the
+            // largest doubles and an x near the least do not overflow and underflow apart.
+            const double ratio = x / shifted;
+            numerator = (a + (k - 1.0)) * ((a + b + (k - 1.0)) * ratio) * (k * ((b - k) * ratio));
+            partial = k + k * ((b - k) * ratio) +
                       (a + k) * (deviation + 1.0 + k * (2.0 - x)) / (shifted + 2.0);
         },
         maxFractionTerms);
@@ -240,9 +242,8 @@ TailProbabilities IncompleteBetaTails(double x, double a, double b)
         const double nan = std::numeric_limits<double>::quiet_NaN();
         return {nan, nan};
     }
-    // y = 1 - x is exact for x >= 1/2; below, y is rounded and yError = (1 - x) - y exactly.
+    // y = 1 - x is exact for x >= 1/2; below, it is rounded.
     const double y = 1.0 - x;
-    const double yError = (1.0 - y) - x;
     const double s = a + b;
     const double deviationA = x <= 0.5 ? Deviation(a, b, x) : -Deviation(b, a, y);
     const double exponent = PowerExponent(x, y, a, b, deviationA);
@@ -251,15 +252,10 @@ TailProbabilities IncompleteBetaTails(double x, double a, double b)
         return *expanded;
     const double power = PowerTerm(a, b, exponent);
     const auto lowerFraction = [&] { return power * BetaFraction(x, a, b, deviationA); };
-    // The upper tail is I_y(b, a). The fraction is taken at the rounded y and corrected to first
-    // order for yError, using d ln K / dy = 1 / (x y K) - b / y + a / x.
-    const auto upperFraction = [&]
-    {
-        double fraction = BetaFraction(y, b, a, -deviationA + s * yError);
-        if (yError != 0.0)
-            fraction *= 1.0 + (1.0 / (x * y * fraction) - b / y + a / x) * yError;
-        return power * fraction;
-    };
+    // The upper tail is I_y(b, a). The fraction takes the rounded y only in terms where its
+    // relative error stays one rounding, and the exact deviation where it would be multiplied by
+    // a + b.
+    const auto upperFraction = [&] { return power * BetaFraction(y, b, a, -deviationA); };
     // Each fraction converges quickly on its side of (a + 1) / (s + 2), where its tail is the
     // smaller one unless the parameter of that side is below 1.
     if (x < (a + 1.0) / (s + 2.0))
