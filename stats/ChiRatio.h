@@ -25,6 +25,14 @@ public:
     double LogDensityOfLog(double u) const { return LogDensityOfLog(u, std::expm1(u)); }
     double LogDensityOfLog(double u, double sMinusOne) const
     {
+        // Near S = 1, where e^(2u) - 1 and 2u cancel, the difference would keep too few digits
+        // for a large m to multiply: there it is the deviance of m S^2 from m, which is formed
+        // from S - 1 alone.
+        if (m > 100.0 && std::fabs(sMinusOne) < 0.5)
+        {
+            const double s = 1.0 + sMinusOne;
+            return constant - Deviance(m, m * s * s, -m * sMinusOne * (s + 1.0));
+        }
         // e^(2u) - 1 = (e^u - 1)(e^u + 1)
         return constant - m * (sMinusOne * (sMinusOne + 2.0) - 2.0 * u);
     }

@@ -30,8 +30,13 @@ constexpr double negligibleAbsolute = 1e-320;
 // The series is summed while the Poisson weights spread over fewer terms than this mean;
 // beyond it the integral costs less.
 constexpr double largestSeriesMean = 1e3;
-// Below the logarithm of the least positive double.
-constexpr double logSmallest = -745.2;
+constexpr double infinity = std::numeric_limits<double>::infinity();
+// Beyond these degrees of freedom the normal limit of T is exact to the doubles.
+constexpr double normalLimitDf = 1e40;
+// From delta beyond this many times df + 1000, T is delta / S to the doubles.
+constexpr double chiLimitRatio = 1e18;
+// A ratio s beyond which df s^2 could overflow and P(S >= s) is 0 to the doubles.
+constexpr double largestRatio = 1e130;
 
 TailProbabilities Swapped(TailProbabilities tails)
 {
@@ -71,7 +76,8 @@ class TailIntegral
 {
 public:
     TailIntegral(double df, double alpha, double beta)
-        : chi(df), df(df), alpha(alpha), beta(beta), start(PeakStart()), startSlope(Slope(start))
+        : chi(df), df(df), alpha(alpha), beta(beta), atOne(alpha + beta), start(PeakStart()),
+          startSlope(Slope(start))
     {
     }
 
@@ -99,6 +105,10 @@ public:
         const double width = std::fmin(peakWidth, 1.0 / std::fabs(alpha * std::exp(peak.u)));
         const double step = 0.7 * width / ((1.0 + width) * (1.0 + 2.0 * width));
         const double scale = std::exp(peak.logDensity - peak.tail.dExponent) * peak.tail.dFactor;
+        // A peak below the doubles leaves nothing, and so far out the ratios to it would keep
+        // none of their digits.
+        if (!(scale > 0.0))
+            return 0.0;
         if (df >= spreadBelowDf)
             return IntegrateFromPeak(
                        [&](double first, double spacing, std::span<double> values)
@@ -155,7 +165,16 @@ private:
 
     Peak PeakAt(double u) const
     {
-        return {u, chi.LogDensityOfLog(u), ScaledNormalTail(alpha * std::exp(u) + beta)};
+        const double sMinusOne = std::expm1(u);
+        return {u, chi.LogDensityOfLog(u, sMinusOne),
+                ScaledNormalTail(Score(std::exp(u), sMinusOne))};
+    }
+
+    // alpha S + beta, from S - 1 where S is near 1: alpha and beta may be large and nearly
+    // opposite, and alpha + beta is then formed with one rounding.
+    double Score(double s, double sMinusOne) const
+    {
+        return sMinusOne >= -0.5 ? atOne + alpha * sMinusOne : alpha * s + beta;
     }
 
     // exp(psi(u) - psi(peak)) at the first values.size() points u, each step taken for all of
@@ -183,7 +202,7 @@ private:
         }
         std::array<ScaledTail, peakBatch> tails;
         for (std::size_t i = 0; i < count; ++i)
-            tails[i] = ScaledNormalTail(alpha * s[i] + beta);
+            tails[i] = ScaledNormalTail(Score(s[i], sMinusOne[i]));
         const double peakExponent = peak.logDensity - peak.tail.dExponent;
         const double peakFactor = 1.0 / peak.tail.dFactor;
         for (std::size_t i = 0; i < count; ++i)
@@ -195,12 +214,12 @@ private:
     // psi' as value, psi'' as slope.
     ValueSlope Slope(double u) const
     {
-        const double s = std::exp(u);
-        const double x = alpha * s + beta;
+        const double scaled = alpha * std::exp(u);
+        const double x = scaled + beta;
         const double hazard = NormalHazard(x);
-        return {chi.LogDensityOfLogSlope(u) - alpha * s * hazard,
-                chi.LogDensityOfLogCurvature(u) - alpha * s * hazard +
-                    alpha * alpha * s * s * hazard * (x - hazard)};
+        return {chi.LogDensityOfLogSlope(u) - scaled * hazard,
+                chi.LogDensityOfLogCurvature(u) - scaled * hazard +
+                    scaled * scaled * hazard * (x - hazard)};
     }
 
     double PeakStart() const
@@ -225,24 +244,30 @@ private:
         while (Slope(start + direction * reach).dValue * direction > 0.0 && reach < 2e3)
             reach *= 2;
         const double end = start + direction * reach;
+        // The peak is about 1 / sqrt(2 df) wide about S = 1: the mode is found to a small part of
+        // that.
         return BracketedNewtonRoot([&](double u) { return Slope(u); }, std::fmin(start, end),
                                    std::fmax(start, end),
-                                   start - startSlope.dValue / startSlope.dSlope, 1e-8, false);
+                                   start - startSlope.dValue / startSlope.dSlope,
+                                   1e-8 / std::sqrt(std::fmax(df, 1.0)), false);
     }
 
     ChiRatio chi;
     double df;
     double alpha;
     double beta;
+    double atOne;
     double start;
     ValueSlope startSlope;
 };
 
 // The standard normal score of t under the normal approximation of T:
-// (t (1 - 1 / (4 df)) - delta) / sqrt(1 + t^2 / (2 df)).
+// (t (1 - 1 / (4 df)) - delta) / sqrt(1 + t^2 / (2 df)), with no square that could overflow.
 double ApproximateScore(double t, double df, double delta)
 {
-    return (t * (1.0 - 0.25 / df) - delta) / std::sqrt(1.0 + t * t / (2.0 * df));
+    const double spread = t / std::sqrt(2.0 * df);
+    return (t * (1.0 - 0.25 / df) - delta) /
+           (spread < 1e150 ? std::sqrt(1.0 + spread * spread) : spread);
 }
 
 // Both tails for t > 0 from integrals of each, tail(upper): the smaller one, guessed from the
@@ -309,8 +334,6 @@ public:
     }
 
 private:
-    static constexpr double infinity = std::numeric_limits<double>::infinity();
-
     // The log of the tail of S at s = (z + delta) / t, and psi' and psi'' at z.
     struct Point
     {
@@ -547,39 +570,59 @@ double TwoDegreesUpperTail(double t, double a)
     return NormalTailArea(a, true) * (difference / millsRatio);
 }
 
+// Both tails of T = (Z + delta) / S for delta so large beside the spread of Z that
+// T = (delta / S)(1 + Z / delta) is delta / S to within the tails' precision:
+// P(T <= t) = P(S >= delta / t), an incomplete gamma function of df / 2 at df s^2 / 2.
+TailProbabilities TailsOverChi(double t, double df, double delta)
+{
+    const double s = delta / t;
+    if (!(s < largestRatio))
+        return {0.0, 1.0};
+    const double a = df / 2;
+    const GammaLogTails tails =
+        IncompleteGammaLogTails(a, a * s * s, -a * ((delta - t) / t) * (s + 1.0));
+    return {std::exp(tails.dUpper), std::exp(tails.dLower)};
+}
+
 // Both tails for t >= 0.
 TailProbabilities NonnegativeT(double t, double df, double delta)
 {
-    if (std::fabs(delta) == std::numeric_limits<double>::infinity())
+    if (std::fabs(delta) == infinity)
         return delta > 0.0 ? TailProbabilities{0.0, 1.0} : TailProbabilities{1.0, 0.0};
-    // T > t >= 0 needs Z > -delta: where that is beyond the doubles, so is the upper tail. T <= t
-    // needs Z <= -delta / 2 or t S >= delta / 2: where both are, so is the lower tail.
+    if (t == infinity)
+        return {1.0, 0.0};
+    // T > t >= 0 needs Z > -delta: where that is beyond the doubles, so is the upper tail.
     if (NormalTailArea(-delta, true) == 0.0)
         return {1.0, 0.0};
-    if (NormalTailArea(delta / 2, true) == 0.0)
+    // T <= t differs from Z + delta <= 0 by P(0 < Z + delta <= t S), at most
+    // t E[S] phi(delta) <= t (|delta| + 1) of either tail.
+    if (t * (std::fabs(delta) + 1.0) < negligible)
+        return {NormalTailArea(delta, true), NormalTailArea(delta, false)};
+    // S is normal about 1 with variance 1 / (2 df) to within 1 / sqrt(df) of its spread, and
+    // T <= t is Z - t (S - 1) <= t - delta.
+    if (df > normalLimitDf)
     {
-        const double a = df / 2;
-        const double s = delta / (2.0 * t);
-        if (IncompleteGammaLogTails(a, a * s * s, a * (1.0 - s) * (1.0 + s)).dUpper < logSmallest)
-            return {0.0, 1.0};
+        const double score = ApproximateScore(t, df, delta);
+        return {NormalTailArea(score, false), NormalTailArea(score, true)};
+    }
+    if (delta > chiLimitRatio * (df + 1e3))
+        return TailsOverChi(t, df, delta);
+    // T <= t needs Z <= -delta / 2 or t S >= delta / 2: where both are beyond the doubles, so is
+    // the lower tail.
+    if (NormalTailArea(delta / 2, true) == 0.0 &&
+        TailsOverChi(2.0 * t, df, delta).dLower == 0.0)
+        return {0.0, 1.0};
+    // Far out, the upper tail is E[F((Z + delta) / t)], F(s) = P(S < s) of df s^2 / 2 to the
+    // power df / 2 but for a factor 1 + O(df ((|delta| + 40) / t)^2), and falls exactly like
+    // t^-df from where the series still reaches.
+    const double reached = 1e140 * std::sqrt(df);
+    if (t > reached)
+    {
+        const double upper = NonnegativeT(reached, df, delta).dUpper * std::pow(reached / t, df);
+        return {1.0 - upper, upper};
     }
     if (delta > 0.0 && delta * delta / 2 > largestSeriesMean && t * t >= 2.0 * df)
         return TailsOverNormal(t, df, delta);
-    // t^2 / df beyond the doubles: there the upper tail is E[F((Z + delta) / t)], F(s) = P(S < s)
-    // of df s^2 / 2 to the power df / 2 but for a factor 1 + O(df ((|delta| + 40) / t)^2), and
-    // falls exactly like t^-df from where the series still reaches (below it for df >= 2).
-    if (df / t / t == 0.0)
-    {
-        constexpr double reached = 1e12;
-        const double upper =
-            df / reached / reached > 0.0
-                ? NonnegativeT(reached, df, delta).dUpper * std::pow(reached / t, df)
-                : 0.0;
-        return {1.0 - upper, upper};
-    }
-    // t so small that t^2 / df vanishes beside 1: T <= t is Z + delta <= 0.
-    if (t / (t + df / t) == 0.0)
-        return {NormalTailArea(delta, true), NormalTailArea(delta, false)};
     if (delta < 0.0 && df == 2.0)
     {
         const double upper = TwoDegreesUpperTail(t, -delta);

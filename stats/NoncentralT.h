@@ -5,7 +5,7 @@
 // The noncentral t distribution: T = (Z + delta) / sqrt(V / df), Z standard normal and V
 // chi-square with df degrees of freedom, independent. Both tails are computed to about 1e-12
 // relative (below 1e-300 to 1e-300 absolute) for df >= 1, which need not be whole, and every
-// finite t and delta.
+// finite t and delta; an infinite t gives 1 and 0 at once.
 
 namespace Brosquin
 {

@@ -1,6 +1,8 @@
 """Reference values of the variables plan tests, computed with mpmath (python3 with mpmath 1.3).
 
   python3 variables_references.py nct t df delta      both tails of the noncentral t
+  python3 variables_references.py nct_wide t df delta the same for any df, t and delta whose
+                                                       tails are not both 0 or 1 (130 digits)
   python3 variables_references.py centred1 p n k      centred bound, Form 1
   python3 variables_references.py centred2 p n M      centred bound, Form 2
   python3 variables_references.py known2 p n k Cp     Pa, SD known, two limits
@@ -185,7 +187,45 @@ def aoql(form, n, c, lo, hi):
     return best
 
 
+def log_normal_cdf(x):
+    """ln Phi(x), by its asymptotic series where erfc would leave the working range."""
+    if x < -1e6:
+        return -x * x / 2 - mp.log(-x * mp.sqrt(2 * mp.pi)) + mp.log(1 - x ** -2 + 3 * x ** -4)
+    if x > 1e6:
+        return -mp.exp(log_normal_cdf(-x)) if x < 1e100 else mp.mpf(0)
+    return mp.log(mp.ncdf(x))
+
+
+def nct_wide_tail(t, nu, delta, upper):
+    """E[Q(t S - delta)] or E[Phi(t S - delta)] over w = sqrt(2 nu) ln S, whose density is about
+    standard normal for large nu: e^(2u) - 1 - 2u keeps its digits at 130, however large nu."""
+    with mp.workdps(130):
+        t, nu, delta = mp.mpf(t), mp.mpf(nu), mp.mpf(delta)
+        m = nu / 2
+        scale = mp.sqrt(2 * nu)
+        c = mp.log(2) + m * mp.log(m) - m - mp.loggamma(m) - mp.log(scale)
+
+        def f(w):
+            u = w / scale
+            x = t * mp.exp(u) - delta
+            return c - m * (mp.expm1(2 * u) - 2 * u) + log_normal_cdf(-x if upper else x)
+        grid = [mp.mpf(k) / 4 for k in range(-12000, 12001)]
+        values = [f(w) for w in grid]
+        top = max(range(len(grid)), key=lambda i: values[i])
+        a, b, _ = golden_peak(f, grid[max(top - 1, 0)], grid[min(top + 1, len(grid) - 1)],
+                              mp.mpf(10) ** -30)
+        mode = (a + b) / 2
+        peak = f(mode)
+        points = sorted({mode + d for d in (-80, -40, -20, -10, -6, -4, -2, -1, -0.5, -0.25, 0,
+                                            0.25, 0.5, 1, 2, 4, 6, 10, 20, 40, 80)})
+        return mp.quad(lambda w: mp.exp(f(w) - peak), points) * mp.exp(peak)
+
+
+def nct_wide(t, nu, delta):
+    return [nct_wide_tail(t, nu, delta, False), nct_wide_tail(t, nu, delta, True)]
+
+
 if __name__ == '__main__':
-    function = {'nct': nct, 'centred1': centred1, 'centred2': centred2, 'known2': known2,
+    function = {'nct': nct, 'nct_wide': nct_wide, 'centred1': centred1, 'centred2': centred2, 'known2': known2,
                 'aoql': lambda form, *rest: aoql(int(form), *rest)}[sys.argv[1]]
     print(mp.nstr(function(*[float(x) for x in sys.argv[2:]]), 20))
