@@ -294,6 +294,13 @@ TailProbabilities TailsByIntegral(double t, double df, double delta)
         { return TailIntegral(df, upper ? t : -t, upper ? -delta : delta).dValue(); });
 }
 
+// ln P(S < s) and ln P(S >= s) for S = sqrt(V / df), a = df / 2: the incomplete gamma functions
+// of a at a s^2, with a - a s^2 = -a (s - 1)(s + 1) from s - 1 as the caller has it.
+GammaLogTails RatioLogTails(double a, double s, double sMinusOne)
+{
+    return IncompleteGammaLogTails(a, a * s * s, -a * sMinusOne * (s + 1.0));
+}
+
 // One tail of T for t > 0 and delta > 0 by its integral over Z: with the tails G(s) = P(S >= s)
 // and F(s) = P(S < s) of S, the incomplete gamma functions Q and P of df / 2 at df s^2 / 2,
 // P(T <= t) = E[G((Z + delta) / t)] and P(T > t) = E[F((Z + delta) / t)], with G = 1 and F = 0
@@ -347,10 +354,8 @@ private:
         const double s = (z + delta) / t;
         if (!(s > 0.0))
             return upper ? Point{-infinity, infinity, -1.0} : Point{0.0, -z, -1.0};
-        // s - 1 as exactly as t - delta allows, and a - a s^2 = -a (s - 1)(s + 1) from it.
-        const double sMinusOne = (z - gap) / t;
-        const GammaLogTails tails =
-            IncompleteGammaLogTails(a, a * s * s, -a * sMinusOne * (s + 1.0));
+        // s - 1 as exactly as t - delta allows.
+        const GammaLogTails tails = RatioLogTails(a, s, (z - gap) / t);
         const double logTail = upper ? tails.dLower : tails.dUpper;
         if (logTail == -infinity)
             return {logTail, upper ? infinity : -infinity, -1.0};
@@ -578,9 +583,7 @@ TailProbabilities TailsOverChi(double t, double df, double delta)
     const double s = delta / t;
     if (!(s < largestRatio))
         return {0.0, 1.0};
-    const double a = df / 2;
-    const GammaLogTails tails =
-        IncompleteGammaLogTails(a, a * s * s, -a * ((delta - t) / t) * (s + 1.0));
+    const GammaLogTails tails = RatioLogTails(df / 2, s, (delta - t) / t);
     return {std::exp(tails.dUpper), std::exp(tails.dLower)};
 }
 
