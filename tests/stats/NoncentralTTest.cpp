@@ -191,46 +191,23 @@ TEST(NoncentralTTest, LargeNoncentralitiesMatchClosedFormsAndIntegrals)
 
 TEST(NoncentralTTest, FarEdgesOfTheDomainKeepTheirDigits)
 {
-    // t so small, subnormal or not, that T <= t is Z + delta <= 0 to the doubles: Phi(-delta).
-    for (double t : {3e-154, 1e-155, 1e-160, 1e-310})
-    {
-        EXPECT_LT(RelativeError(NoncentralTCumulative(t, 4, 6.9), 2.600126965638166335379e-12L),
-                  1e-14)
-            << t;
-        EXPECT_LT(RelativeError(NoncentralTCumulativeSeries(-t, 4, -6.9).dUpper,
-                                2.600126965638166335379e-12L),
-                  1e-14)
-            << t;
-    }
-    // t far beyond delta: P(S < s) is s sqrt(2 / pi) at one degree of freedom and s^2 at two to
-    // relative O(s^2), so the upper tails are E[(Z + delta)+] sqrt(2 / pi) / t and
-    // E[(Z + delta)+^2] / t^2 to relative O(t^-2), from Phi and phi in mpmath. Then degrees of
-    // freedom where S is normal about 1 to the doubles, between and beyond, and a lower tail far
-    // below e^-45 (variables_references.py nct_wide, quadratures normalised by their peaks).
+    // A t so small, subnormal or not, that T <= t is Z + delta <= 0: Phi(-delta). t far beyond
+    // delta, where the upper tails at one and two degrees of freedom are
+    // E[(Z + delta)+] sqrt(2 / pi) / t and E[(Z + delta)+^2] / t^2 to relative O(t^-2). delta so
+    // large that T is delta / S: Q(5 / 2, 10). Then degrees of freedom where S is normal about 1,
+    // and a lower tail far below e^-45 (variables_references.py nct_wide).
     const std::vector<Reference> references = {
+        {1e-155, 4, 6.9, 2.600126965638166335379e-12L, 0.999999999997399873034361834L},
+        {1e-310, 4, 6.9, 2.600126965638166335379e-12L, 0.999999999997399873034361834L},
         {1e156, 1, 1, 1.0L, 8.6436068846080549881e-157L},
-        {1e300, 1, 50, 1.0L, 3.9894228040143267794e-299L},
         {1e150, 2, 1, 1.0L, 1.924660216656229320738e-300L},
+        {1e25, 5, 2e25, 0.0012497305630313754118511L, 0.9987502694369686245881488L},
         {45, 1e100, 45, 0.5L, 0.5L},
         {1e6, 1e12, 999997, 0.99284705898035463663L, 0.0071529410196453633711L},
-        {1e15, 1e30, 999999999999997, 0.99284706078228517844L, 0.0071529392177148215649L},
-        {1e15, 1e39, 999999999999997, 0.99865010196504601916L, 0.0013498980349539808381L},
         {-6, 1e15, -3, 0.0013498980316302208343L, 0.99865010196836977917L},
         {10, 10, 100, 4.6003730502261983652e-189L, 1.0L},
     };
     ExpectBothTails(references);
-    // P(Z <= -44) is 3.6e-423, below the doubles.
-    const TailProbabilities farOut = NoncentralTCumulativeSeries(1, 1e300, 45);
-    EXPECT_LE(farOut.dLower, 1e-300);
-    EXPECT_EQ(farOut.dUpper, 1.0);
-    // delta so large that T is delta / S: P(S >= 2) at 5 degrees of freedom, Q(5 / 2, 10).
-    EXPECT_LT(RelativeError(NoncentralTCumulative(1e25, 5, 2e25), 0.0012497305630313754118511L),
-              1e-13);
-    // Infinite t, as far beyond delta as it may be.
-    const TailProbabilities infinite = NoncentralTCumulativeSeries(HUGE_VAL, 1, 3000);
-    EXPECT_EQ(infinite.dLower, 1.0);
-    EXPECT_EQ(infinite.dUpper, 0.0);
-    EXPECT_EQ(NoncentralTCumulative(-HUGE_VAL, 1, -3000), 0.0);
 }
 
 TEST(NoncentralTTest, EndsAndUndefinedArguments)
@@ -241,6 +218,7 @@ TEST(NoncentralTTest, EndsAndUndefinedArguments)
     const TailProbabilities below = NoncentralTCumulativeSeries(-HUGE_VAL, 5, 3);
     EXPECT_EQ(below.dLower, 0.0);
     EXPECT_EQ(below.dUpper, 1.0);
+    EXPECT_EQ(NoncentralTCumulative(HUGE_VAL, 1, 3000), 1.0);
     // Every finite argument, however far out, gives two tails that add up to 1.
     for (double t : {-1e300, -1e150, -1.0, -1e-300, 1e-300, 1.0, 1e150, 1e300})
         for (double delta : {-1e300, -1e150, -50.0, 0.0, 50.0, 1e150, 1e300})

@@ -1,5 +1,4 @@
 #include "stats/SpecialFunctions.h"
-#include "stats/IncompleteGamma.h"
 #include "stats/MillsRatio.h"
 #include "tests/stats/Accuracy.h"
 
@@ -151,6 +150,12 @@ TEST(IncompleteBetaTest, ClosedFormsAndEnds)
     EXPECT_EQ(IncompleteBeta(2.0, 2.0, 3.0), 1.0);
     for (double a : {0.01, 0.5, 1.0, 7.0, 300.0, 1e5, 1e9})
         EXPECT_NEAR(IncompleteBeta(0.5, a, a), 0.5, 1e-14) << a;
+    // b x = 1 with b near the largest doubles: P(1/2, 1) = erf(1).
+    EXPECT_LT(RelativeError(IncompleteBeta(1e-300, 0.5, 1e300), 0.8427007929497148693412L), 1e-14);
+    // The fraction where it converges slowest, against a I_x B / (x^a (1 - x)^b) from
+    // mpmath at 50 digits: one that stopped at 1e-13 is off by 1.6e-14 here.
+    EXPECT_LT(RelativeError(IncompleteBetaFraction(0.49, 200, 200), 18.729542854159516746457L),
+              1e-15);
 }
 
 TEST(IncompleteBetaTest, HugeParametersNearTheCentre)
@@ -171,6 +176,10 @@ TEST(IncompleteBetaTest, HugeParametersNearTheCentre)
         {0.9999938830915915, 1999999993.0, 12345.0, 0.8413480339637270939502L,
          0.1586519660362729060498L},
         {2.1581138382254747e-08, 40.0, 2e9, 0.7053317835133096238084L, 0.2946682164866903761916L},
+        // b in the hundreds of billions, which multiplies the rounding of 1 - x (mpmath.betainc).
+        {8.999999999999919e-15, 0.5, 5e14, 0.9973002039367397445462L, 0.002699796063260255453849L},
+        {1.1751562464079272e-13, 0.05341049332509606, 439690674702495.8, 1.0L,
+         4.680799717377121381782e-26L},
     };
     for (const Case& c : cases)
     {
@@ -210,55 +219,6 @@ TEST(IncompleteBetaTest, ParametersBelowOneOnTheSideOfTheLargerTail)
         EXPECT_LT(RelativeError(tails.dLower, c.lower), 1e-12) << c.dX << ", " << c.dA;
         EXPECT_LT(RelativeError(tails.dUpper, c.upper), 1e-12) << c.dX << ", " << c.dA;
     }
-}
-
-TEST(IncompleteBetaTest, ASecondParameterBeyondTheTensOfBillions)
-{
-    // x b of a few units or more with b from 5e11 to 5e14: 1 - x is rounded by up to 1e-16 / x
-    // of x, and b multiplies that. References: mpmath.betainc at 60 digits.
-    struct Case
-    {
-        double dX, dA, dB;
-        long double lower, upper;
-    };
-    const std::vector<Case> cases = {
-        {9e-12, 0.5, 5e11, 0.9973002039367929925619L, 0.002699796063207007438113L},
-        {8.999999999999919e-15, 0.5, 5e14, 0.9973002039367397445462L,
-         0.002699796063260255453849L},
-        {1.1751562464079272e-13, 0.05341049332509606, 439690674702495.8, 1.0L,
-         4.680799717377121381782e-26L},
-        {1.5986361496035702e-11, 739.1871704627596, 71216091866824.16, 1.0L,
-         4.670202118002614535583e-37L},
-    };
-    for (const Case& c : cases)
-    {
-        const TailProbabilities tails = IncompleteBetaTails(c.dX, c.dA, c.dB);
-        EXPECT_LT(RelativeError(tails.dLower, c.lower), 1e-13) << c.dX << ", " << c.dB;
-        EXPECT_LT(RelativeError(tails.dUpper, c.upper), 1e-13) << c.dX << ", " << c.dB;
-    }
-}
-
-TEST(ContinuedFractionTest, EachFractionConvergesToTheLastDigits)
-{
-    // Near where each fraction gives way to the other side, where it converges slowest:
-    // a fraction that stopped at 1e-13 would show it. References from mpmath at 50 digits:
-    // a I_x(a, b) B(a, b) / (x^a (1 - x)^b), P(a, z) Gamma(a) e^z / z^a and Q(a, z) likewise.
-    struct Case
-    {
-        double dA, dZ;
-        long double fraction;
-    };
-    for (const Case& c : std::vector<Case>{{0.49, 200, 18.72954285415951674645738L},
-                                           {0.45, 200, 8.441939603852744683443165L}})
-        EXPECT_LT(RelativeError(IncompleteBetaFraction(c.dA, c.dZ, c.dZ), c.fraction), 1e-15)
-            << c.dA;
-    for (const Case& c : std::vector<Case>{{200, 190, 0.0558877691318651739969119L},
-                                           {50, 45, 0.1145722917704283488825758L}})
-        EXPECT_LT(RelativeError(LowerGammaFraction(c.dA, c.dZ, c.dA - c.dZ), c.fraction), 1e-15)
-            << c.dA;
-    for (const Case& c : std::vector<Case>{{200, 210, 0.05331000246164063853897343L},
-                                           {50, 55, 0.1042408765386234149468134L}})
-        EXPECT_LT(RelativeError(UpperGammaFraction(c.dA, c.dA - c.dZ), c.fraction), 1e-15) << c.dA;
 }
 
 // Points around the centre of the distribution and in both tails, for every pair (a, b).

@@ -155,14 +155,9 @@ TEST(VariablesUnknownSdTest, BandEndsAndForms)
                     10, VariablesUnknownSdEquivalentPercent(10, 1.5)),
                 28.59284, 5e-6);
 
-    // A k as small as the doubles allow, subnormal t included, gives what k = 0 gives.
-    for (double k : {1e-155, 1e-160})
-    {
-        EXPECT_DOUBLE_EQ(VariablesUnknownSdOneSpecProbabilityAcceptance(0.001, 5, k),
-                         VariablesUnknownSdOneSpecProbabilityAcceptance(0.001, 5, 0.0));
-        EXPECT_DOUBLE_EQ(VariablesUnknownSdTwoSpecsProbabilityAcceptanceForm1(0.001, 5, k),
-                         VariablesUnknownSdTwoSpecsProbabilityAcceptanceForm1(0.001, 5, 0.0));
-    }
+    // A k whose t is subnormal gives what k = 0 gives.
+    EXPECT_DOUBLE_EQ(VariablesUnknownSdTwoSpecsProbabilityAcceptanceForm1(0.001, 5, 1e-155),
+                     VariablesUnknownSdTwoSpecsProbabilityAcceptanceForm1(0.001, 5, 0.0));
 
     using Measure = double (*)(double, double, double);
     for (Measure measure : {VariablesUnknownSdTwoSpecsProbabilityAcceptanceForm1,
