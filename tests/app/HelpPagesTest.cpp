@@ -1,5 +1,10 @@
 #include "platform/HelpIndex.h"
 #include "platform/HelpWindow.h"
+#include "plans/DefectivesSingleSamplingPlan.h"
+#include "plans/SamplingPlanDefinitions.h"
+#include "plans/SamplingPlanEvaluationList.h"
+#include "plans/SamplingPlanSession.h"
+#include "standards/Z14Tables.h"
 #include "tests/support/Pixels.h"
 
 #include <QDir>
@@ -7,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace Brosquin
 {
@@ -60,6 +67,37 @@ TEST(HelpPages, TheGlossaryDefinesTheTermsOfSampling)
                                 [](const HelpPage& p) { return p.fileName == "100.html"; }))
             << term;
     }
+}
+
+// The captions the program shows for the protection of a plan and for the inspection options of
+// the Z1.4 dialogs, taken from the program itself, are each explained on the page of their window.
+TEST(HelpPages, ThePagesExplainTheSummaryColumnsAndTheZ14Options)
+{
+    const HelpIndex index(kHelpFolder);
+    const auto text = [&](const QString& fileName)
+    {
+        for (const HelpPage& page : index.Pages())
+            if (page.fileName == fileName)
+                return page.text;
+        return QString();
+    };
+
+    SamplingPlanDefinitions::vdReset();
+    SamplingPlanSession session;
+    auto plan = std::make_unique<DefectivesSingleSamplingPlan>();
+    plan->vdDescribe("50", "1", 0, false, "");
+    session.vdAddPlan(std::move(plan));
+    String table;
+    SamplingPlanEvaluationList(session, {1}).GetPlansTableText(table);
+    const QStringList headers = QString::fromLatin1(table.Text()).split('\n').value(2).split('\t');
+    const qsizetype protection = headers.indexOf(QStringLiteral("Protection"));
+    ASSERT_GT(protection, 0);
+    for (const QString& header : headers.mid(protection))
+        EXPECT_TRUE(text("30.html").contains(header)) << header.toStdString();
+
+    for (const char* const* option = Z14OptionTexts; *option != nullptr; ++option)
+        for (const char* page : {"405.html", "425.html"})
+            EXPECT_TRUE(text(page).contains(QLatin1String(*option))) << page << ": " << *option;
 }
 
 TEST(HelpPages, Screenshot)
