@@ -61,7 +61,8 @@ TListSamplingPlansWindow::TListSamplingPlansWindow(TMainMDIWindow& owner)
     // The check box column is narrower than the style's least column.
     pListSamplingPlans->horizontalHeader()->setMinimumSectionSize(kColumnWidths[CheckColumn]);
     pListSamplingPlans->setWordWrap(false);
-    pListSamplingPlans->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    pListSamplingPlans->verticalHeader()->setDefaultSectionSize(
+        pListSamplingPlans->fontMetrics().height() + 6);
     connect(pListSamplingPlans, &QTableWidget::itemChanged, this,
             &TListSamplingPlansWindow::ListSamplingPlansChange);
     connect(pListSamplingPlans, &QTableWidget::itemDoubleClicked, this,

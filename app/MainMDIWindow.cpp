@@ -485,14 +485,16 @@ void TMainMDIWindow::vdOpenSessionFile(const QString& path)
             pRecentFiles->vdRemove(path);
         return;
     }
-    vdApplySessionFile(*contents);
-    vdSetFileName(path);
+    vdApplySessionFile(*contents, path);
 }
 
-void TMainMDIWindow::vdApplySessionFile(SessionFileContents& contents)
+void TMainMDIWindow::vdApplySessionFile(SessionFileContents& contents, const QString& path)
 {
     const WaitCursor hourglass;
     vdCloseSession();
+    // Named before its windows are placed: a child maximized before the main window first shows
+    // keeps the caption it found, and gives it back when it is restored.
+    vdSetFileName(path);
     pPlanList->vdSetSession(std::move(contents.session));
     for (WindowRecord& record : contents.windows)
     {

@@ -144,7 +144,8 @@ private:
     // was opened.
     std::unique_ptr<SessionFileInput> OpenSessionFileText(const QString& path, bool forget,
                                                           double& version);
-    void vdApplySessionFile(SessionFileContents& contents);
+    // The session read from the file at the path takes the place of the open one.
+    void vdApplySessionFile(SessionFileContents& contents, const QString& path);
     // The file of the session, as Save writes it.
     void vdWriteSession(std::ostream& out) const;
     // Whether the session's file takes that many bytes more; the user is told when not.

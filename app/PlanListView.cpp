@@ -3,6 +3,7 @@
 #include "app/ListSamplingPlansWindow.h"
 
 #include <QDropEvent>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -30,6 +31,18 @@ protected:
     }
 };
 
+// The form's font, 8 points at 96 pixels per inch, in a narrow face. At the columns' first widths
+// every AQL and LTPD text of five significant digits then stands whole in its 75 pixels, the
+// widest, 13 characters, in 63, and an AOQL of up to 11 characters in its 60. In pixels, as the
+// widths are, whatever the screen's resolution.
+QFont GridFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")});
+    font.setPixelSize(11);
+    return font;
+}
+
 } // namespace
 
 PlanListView::PlanListView(TListSamplingPlansWindow& listWindow, QWidget* parent)
@@ -42,6 +55,7 @@ PlanListView::PlanListView(TListSamplingPlansWindow& listWindow, QWidget* parent
     setDropIndicatorShown(true);
     setDefaultDropAction(Qt::MoveAction);
     setItemDelegate(new CentredTextDelegate(this));
+    setFont(GridFont());
 }
 
 bool PlanListView::viewportEvent(QEvent* event)
@@ -51,10 +65,11 @@ bool PlanListView::viewportEvent(QEvent* event)
     const auto* help = static_cast<const QHelpEvent*>(event);
     const QModelIndex index = indexAt(help->pos());
     const QString text = index.data(Qt::DisplayRole).toString();
-    // The room the style leaves a cell's text, within a margin on either side.
+    // The room the style leaves a cell's text, within a margin on either side. Measured to the
+    // fraction of a pixel, as the style measures it when it cuts the text short.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const QRect cell = visualRect(index);
-    if (fontMetrics().horizontalAdvance(text) > cell.width() - 2 * margin)
+    if (QFontMetricsF(font()).horizontalAdvance(text) > cell.width() - 2 * margin)
         QToolTip::showText(help->globalPos(), text, viewport(), cell);
     else
         QToolTip::hideText();

@@ -100,13 +100,25 @@ void vdApplyPlace(QMdiSubWindow& window, const WindowPlace& place)
         window.showMaximized();
         return;
     }
-    window.showNormal();
-    const QRect wanted =
-        QRect(place.left, place.top, place.width, place.height).translated(-ScrollOffset(window));
     // A copy: deleting a child takes it out of the window's own list.
     const QObjectList children = window.children();
     for (QObject* child : children)
         delete dynamic_cast<PlaceFollower*>(child);
+    const auto wantedPlace = [&window, &place]
+    {
+        return QRect(place.left, place.top, place.width, place.height)
+            .translated(-ScrollOffset(window));
+    };
+    // A new window takes its place before it shows: shown while the active child is maximized,
+    // it is maximized in turn, as the area does with every child it activates then, and it
+    // returns to that place when restored. Placed after, a maximized window would lose its frame
+    // at the size of a normal one.
+    if (window.isHidden())
+        window.setGeometry(KeptInside(window, wantedPlace()));
+    window.showNormal();
+    if (window.isMaximized())
+        return;
+    const QRect wanted = wantedPlace();
     window.setGeometry(KeptInside(window, wanted));
     if (window.mdiArea() != nullptr && !window.mdiArea()->isVisible())
         new PlaceFollower(window, wanted);

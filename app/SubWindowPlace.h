@@ -13,7 +13,8 @@ namespace Brosquin
 WindowPlace PlaceOf(const QMdiSubWindow& window);
 // Shows the window in the state; the place and size count only for a normal window, which is
 // made no larger than the visible part of the area, as far as the least size it takes allows, and
-// kept inside it, its title bar always. A
+// kept inside it, its title bar always. A window first shown while the active child is maximized
+// is maximized as well, and takes the place when restored. A
 // window placed before its area is shown is placed again from the same place as the area takes
 // its size, until the area is first painted.
 void vdApplyPlace(QMdiSubWindow& window, const WindowPlace& place);

@@ -554,6 +554,30 @@ TEST_F(EvaluationWindowTest, WindowsFitTheScreen)
     }
 }
 
+// Evaluated while the plan list is maximized, the new window opens maximized in its turn, filling
+// the area, its caption in the main window's; restored, it has its title bar at its first place.
+TEST_F(EvaluationWindowTest, ANewWindowOverAMaximizedOneOpensMaximized)
+{
+    vdEnterSinglePlan(SamplingPlan::DefectiveUnits, {"50", "1"});
+    list->SubWindow()->showMaximized();
+    TEvaluationWindow* evaluation = Evaluate();
+    ASSERT_NE(evaluation, nullptr);
+    QTest::qWait(20);
+    QMdiSubWindow* sub = evaluation->SubWindow();
+    EXPECT_TRUE(window->grab().save(
+        QStringLiteral(VELTRAME_ARTIFACT_DIR "/evaluation-over-maximized.png")));
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(window->MdiArea()->activeSubWindow(), sub);
+    EXPECT_EQ(sub->geometry(), window->MdiArea()->viewport()->rect());
+    EXPECT_EQ(window->windowTitle(), "Veltrame - [untitled] - [Evaluation Window]");
+
+    sub->showNormal();
+    QTest::qWait(20);
+    EXPECT_EQ(sub->geometry(), QRect(261, 158, 857, 480));
+    EXPECT_GT(sub->contentsMargins().top(), 10);
+    EXPECT_EQ(window->windowTitle(), "Veltrame - [untitled]");
+}
+
 // Add Plan offers the other plans of the window's characteristic, all checked, and Remove Plan
 // the window's plans, none checked, in session order; neither leaves the window without a plan.
 TEST_F(EvaluationWindowTest, AddAndRemovePlanChooseAmongTheSessionsPlans)

@@ -20,9 +20,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
+#include <utility>
+#include <vector>
 
 namespace Brosquin
 {
@@ -31,6 +34,15 @@ namespace
 
 class ListSamplingPlansWindowTest : public PlanListTest
 {
+protected:
+    // The tool tip shown where the pointer rests on a cell; empty when none shows.
+    QString TipAt(int row, int column) const
+    {
+        const QPoint at = table->visualItemRect(table->item(row, column)).center();
+        QHelpEvent tip(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(table->viewport(), &tip);
+        return QToolTip::text();
+    }
 };
 
 // A plan that counts how often its Pa is asked for with and without the hourglass showing.
@@ -392,20 +404,60 @@ TEST_F(ListSamplingPlansWindowTest, ALongListAndItsCutTextsStayReadable)
     EXPECT_TRUE(table->viewport()->rect().contains(table->visualItemRect(table->item(11, 1))));
 
     table->setColumnWidth(2, 60);
-    const auto tipAt = [this](int column)
-    {
-        const QPoint at = table->visualItemRect(table->item(11, column)).center();
-        QHelpEvent tip(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(table->viewport(), &tip);
-        return QToolTip::text();
-    };
-    EXPECT_EQ(tipAt(1), "");
-    EXPECT_EQ(tipAt(2), Description(12));
+    EXPECT_EQ(TipAt(11, 1), "");
+    EXPECT_EQ(TipAt(11, 2), Description(12));
 
     QPushButton* button = Button("DuplicateBitBtn");
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)));
     QApplication::sendEvent(button, &enter);
     EXPECT_EQ(window->statusBar()->currentMessage(), "Duplicate selected sampling plan");
+}
+
+// At the columns' first widths the numbers of the summaries stand whole: the AOQL of n=855, a=1,
+// 0.098206 percent, and the widest texts of five significant digits, fixed and exponent forms; in
+// the AOQL column, of 60 pixels, those of up to 11 characters. A column a pixel narrower than its
+// text needs shows the whole text as the tool tip.
+TEST_F(ListSamplingPlansWindowTest, NumbersStandWholeAtTheFirstColumnWidths)
+{
+    using Window = TListSamplingPlansWindow;
+    const std::vector<std::pair<int, const char*>> cells = {
+        {Window::AOQLColumn, "0.098206"},     {Window::AOQLColumn, "0.000088888"},
+        {Window::AOQLColumn, "8.8888 10^-8"}, {Window::AQLColumn, "888880"},
+        {Window::AQLColumn, "0.00000088888"}, {Window::LTPDColumn, "8.8888 10^-88"}};
+    vdEnterSinglePlan(SamplingPlan::DefectiveUnits, {"855", "1"});
+    ASSERT_EQ(table->item(0, Window::AOQLColumn)->text(), "0.098206");
+    for (std::size_t row = 1; row < cells.size(); ++row)
+        list->Session().vdAddPlan(std::unique_ptr<SamplingPlan>(list->Session().Plan(1)->Clone()));
+    list->vdRefreshList(0);
+    for (int row = 0; row < static_cast<int>(cells.size()); ++row)
+        table->item(row, cells[row].first)->setText(QLatin1String(cells[row].second));
+    // The width Qt gives a column to show a cell whole: the delegate's size and the grid line.
+    const auto needed = [this](int row, int column)
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(table);
+        option.font = table->font();
+        option.widget = table;
+        const QModelIndex index = table->model()->index(row, column);
+        return table->itemDelegateForIndex(index)->sizeHint(option, index).width() +
+               (table->showGrid() ? 1 : 0);
+    };
+
+    EXPECT_EQ(table->columnWidth(Window::AQLColumn), 75);
+    EXPECT_EQ(table->columnWidth(Window::LTPDColumn), 75);
+    EXPECT_EQ(table->columnWidth(Window::AOQLColumn), 60);
+    for (int row = 0; row < static_cast<int>(cells.size()); ++row)
+    {
+        const auto [column, text] = cells[row];
+        EXPECT_LE(needed(row, column), table->columnWidth(column)) << text;
+        EXPECT_EQ(TipAt(row, column), "") << text;
+    }
+    for (int row = 0; row < static_cast<int>(cells.size()); ++row)
+    {
+        const auto [column, text] = cells[row];
+        table->setColumnWidth(column, needed(row, column) - 1);
+        EXPECT_EQ(TipAt(row, column), text);
+    }
 }
 
 TEST_F(ListSamplingPlansWindowTest, HelpOpensTheTopicOfTheWindow)

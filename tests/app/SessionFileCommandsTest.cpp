@@ -268,6 +268,28 @@ TEST_F(SessionFileCommandsTest, WindowsSavedWhileTheAreaIsScrolledReopenInView)
     }
 }
 
+// Named on the command line with its plan list maximized, a session keeps its name in the caption
+// when a new window opens maximized over the list, and when that one is restored.
+TEST_F(SessionFileCommandsTest, AStartedSessionKeepsItsNameUnderAMaximizedWindow)
+{
+    vdEnterSinglePlan(SamplingPlan::DefectiveUnits, {"50", "1"});
+    list->SubWindow()->showMaximized();
+    const QString path = PathOf(QStringLiteral("maximized.vlx"));
+    ASSERT_TRUE(SaveAs(path));
+
+    window.reset();
+    window = CreateMainWindow({path});
+    list = window->findChild<TListSamplingPlansWindow*>();
+    window->resize(1200, 800);
+    window->show();
+    ASSERT_TRUE(list->SubWindow()->isMaximized());
+    TEvaluationWindow* evaluation = Evaluate();
+    ASSERT_NE(evaluation, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Veltrame - " + path + " - [Evaluation Window]");
+    evaluation->SubWindow()->showNormal();
+    EXPECT_EQ(window->windowTitle(), "Veltrame - " + path);
+}
+
 TEST_F(SessionFileCommandsTest, TheSaveQuestionSavesGoesOnOrStops)
 {
     const QString named = PathOf(QStringLiteral("named.vlx"));
