@@ -45,12 +45,12 @@ bool DesignOnCells(double AQL, std::optional<double> maximumAQL, double LTPD, do
         const double cost =
             C0 * DefectsPerQuantityDoubleAverageSampleNumber(p0, s1, a1, r1, s2, a2, method) +
             C1 * DefectsPerQuantityDoubleExpectedStages(p0, s1, a1, r1, s2, a2);
-        if (cost < C0 * DefectsPerQuantitySingleAverageSampleNumber(p0, single->dAmount, single->c,
-                                                                    method) +
+        if (cost < C0 * DefectsPerQuantitySingleAverageSampleNumber(p0, single->amount.Value(),
+                                                                    single->c, method) +
                        C1)
             return complete;
     }
-    s1 = single->dAmount;
+    s1 = single->amount.Value();
     a1 = single->c;
     r1 = a2 = 0;
     s2 = 0.0;

@@ -14,15 +14,25 @@
 namespace Brosquin
 {
 
+// An amount as the text of a plan holds it: digits x 10^exponent.
+struct DecimalAmount
+{
+    std::int64_t digits;
+    int exponent;
+    // The double nearest to it, which its text reads back as; infinite past the largest double.
+    double Value() const;
+};
+
 // The single plan designed from a requirement: the smallest accept number c whose plan meets
-// Pa(AQL) >= PaAQL and Pa(LTPD) <= PaLTPD (and Pa(maximum AQL) <= PaAQL), with the smallest
-// amount for c. Amounts are not confined to a grid: the smallest amount for c is where Pa at
-// the LTPD (or at the maximum AQL) falls to its target, rounded up to the 15 significant digits
-// of plan texts. Pa depends on the amount and the level only through their product, so the same
-// requirement in another unit of quantity gives the same plan.
+// Pa(AQL) >= PaAQL and Pa(LTPD) <= PaLTPD (and Pa(maximum AQL) <= PaAQL). Its amount is the least
+// one for c, where Pa at the LTPD (or at the maximum AQL) falls to its target, rounded up to 4
+// significant digits, so at most 0.1 % above it; where that amount fails the AQL, to the fewest
+// digits up to the 15 of plan texts that meet it. Pa depends on the amount and the level only
+// through their product, so the same requirement in another unit of quantity gives the same
+// digits.
 struct QuantityPlan
 {
-    double dAmount;
+    DecimalAmount amount;
     int c;
     double dDefects; // the mean number of defects in the sample at the LTPD
 };
