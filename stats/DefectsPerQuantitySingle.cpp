@@ -153,8 +153,7 @@ std::optional<QuantityPlan> QuantitySinglePlan(double AQL, std::optional<double>
             return std::isfinite(amount) && pa(amount, LTPD) <= ltpdTarget &&
                    (!maximumAQL || pa(amount, *maximumAQL) <= maximumTarget);
         };
-        const double mean = defects(c);
-        const double least = mean / LTPD;
+        const double least = defects(c) / LTPD;
         // The mean only grows with c: past the largest double here, it stays past it.
         if (!std::isfinite(least))
             return std::nullopt;
@@ -162,31 +161,39 @@ std::optional<QuantityPlan> QuantitySinglePlan(double AQL, std::optional<double>
         for (int significant = 4; significant <= 15; ++significant)
         {
             DecimalAmount amount = RoundedUp(least, significant);
+            double value = amount.Value();
             // Where the least amount sits on a short decimal, its double may fall a hair short.
-            if (!meetsUpper(amount.Value()))
+            if (!meetsUpper(value))
+            {
                 ++amount.digits;
-            const double value = amount.Value();
+                value = amount.Value();
+            }
             if (meetsUpper(value) && pa(value, AQL) >= PaAQL)
-                return QuantityPlan{amount, static_cast<int>(c), mean};
+                return QuantityPlan{amount, static_cast<int>(c)};
         }
     }
     return std::nullopt;
 }
 
-double QuantityCells::Amount(std::int64_t cells) const
+double QuantityCells::PerCell(double perUnit) const
 {
+    if (!std::isfinite(perUnit))
+        return perUnit;
     char text[32];
     const char* end =
-        std::to_chars(text, text + sizeof text, static_cast<double>(cells) / dLtpd * dDefects,
-                      std::chars_format::scientific, 14)
-            .ptr;
-    return DecimalOfText(text, end).Value();
+        std::to_chars(text, text + sizeof text, perUnit, std::chars_format::scientific).ptr;
+    DecimalAmount decimal = DecimalOfText(text, end);
+    decimal.exponent += exponent;
+    return decimal.Value();
 }
 
-QuantityCells CellsOfPlan(const QuantityPlan& single, double LTPD)
+QuantityCells CellsOfPlan(const QuantityPlan& single)
 {
-    const double digits = std::floor(std::log10(single.dDefects));
-    return {LTPD, std::pow(10.0, digits - 3.0)};
+    // The power of ten of the amount's leading digit, less 3.
+    int leading = single.amount.exponent;
+    for (std::int64_t digits = single.amount.digits; digits >= 10; digits /= 10)
+        ++leading;
+    return {leading - 3};
 }
 
 void DefectsPerQuantitySingleDesignTwoLevels(double AQL, double LTPD, double PaAQL, double PaLTPD,

@@ -34,25 +34,25 @@ struct QuantityPlan
 {
     DecimalAmount amount;
     int c;
-    double dDefects; // the mean number of defects in the sample at the LTPD
 };
 // None where the requirement has no plan (see DefectsPerUnitSingleDesignTwoLevels).
 std::optional<QuantityPlan> QuantitySinglePlan(double AQL, std::optional<double> maximumAQL,
                                                double LTPD, double PaAQL, double PaLTPD);
 
-// The double designs run those of defects per unit on cells of material, each holding on average
-// a power of ten of defects at the LTPD: between a thousandth and a ten-thousandth of those in
-// the single plan's sample. So the same requirement in another unit gives the same cells.
+// The double designs run those of defects per unit on cells of material of a power of ten of the
+// quantity unit, a thousandth of the single plan's amount rounded down to one, so that their
+// amounts are short decimals of the unit and the same requirement in another unit gives the same
+// numbers of cells.
 struct QuantityCells
 {
-    double dLtpd;
-    double dDefects; // mean number of defects in a cell at the LTPD
-    // The mean number of defects in a cell at a level in defects per quantity unit.
-    double PerCell(double level) const { return level / dLtpd * dDefects; }
-    // The amount of a number of cells, rounded to the 15 significant digits of plan texts.
-    double Amount(std::int64_t cells) const;
+    int exponent; // a cell is 10^exponent units
+    // A value per quantity unit (a level, a cost) per cell: formed from the value's shortest
+    // decimal, so that values whose decimals differ only in their exponent, as those of one
+    // requirement in two units do, give the same double.
+    double PerCell(double perUnit) const;
+    DecimalAmount Amount(std::int64_t cells) const { return {cells, exponent}; }
 };
-QuantityCells CellsOfPlan(const QuantityPlan& single, double LTPD);
+QuantityCells CellsOfPlan(const QuantityPlan& single);
 
 // Pa = P(at most c defects), Poisson with mean s lambda.
 double DefectsPerQuantitySingleProbabilityAcceptance(double lambda, double s, int c);

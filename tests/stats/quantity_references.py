@@ -2,6 +2,7 @@
 """Reference values of the designs for defects per quantity (python3 with mpmath, 40 digits).
 
   python3 quantity_references.py single   least amounts, their round-ups and Pa there
+  python3 quantity_references.py double   Pa and ASN of designed double plans
 
 P(c; m) is the Poisson cumulative, the regularised upper incomplete gamma Q(c + 1, m). The least
 amount for c is where P(c; LTPD s) falls to 0.10 (or, with a maximum AQL, P(c; maximum AQL s) to
@@ -52,5 +53,22 @@ def single():
             print(f'  {mpmath.nstr(s, digits)}: Pa', ' '.join(mpmath.nstr(pa, 17) for pa in row))
 
 
+def double_pa(level, s1, a1, r1, s2, a2):
+    m1, m2 = level * s1, level * s2
+    return cumulative(a1, m1) + sum(point(x, m1) * cumulative(a2 - x, m2)
+                                    for x in range(a1 + 1, r1))
+
+
+def double():
+    # AQL, LTPD, p0 and the plan (s1, a1, r1, s2, a2)
+    plans = [('0.5', '0.6', '0.5', ('213.8', 111, 139, '335.2', 300))]
+    for aql, ltpd, p0, (s1, a1, r1, s2, a2) in plans:
+        aql, ltpd, p0, s1, s2 = mpf(aql), mpf(ltpd), mpf(p0), mpf(s1), mpf(s2)
+        on = cumulative(r1 - 1, p0 * s1) - cumulative(a1, p0 * s1)
+        print(f'({s1}, {a1}, {r1}, {s2}, {a2}): ASN at {p0}', mpmath.nstr(s1 + s2 * on, 17),
+              'Pa', mpmath.nstr(double_pa(aql, s1, a1, r1, s2, a2), 17),
+              mpmath.nstr(double_pa(ltpd, s1, a1, r1, s2, a2), 17))
+
+
 if __name__ == '__main__':
-    {'single': single}[sys.argv[1] if len(sys.argv) > 1 else 'single']()
+    {'single': single, 'double': double}[sys.argv[1] if len(sys.argv) > 1 else 'single']()
