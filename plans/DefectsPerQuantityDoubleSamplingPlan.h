@@ -27,9 +27,9 @@ public:
                     const char* unitsText, std::int8_t method, bool lotSizeGiven,
                     const char* lotSize);
     // The double plan of least cost C0 ASN(p) + C1 E{#Stages}(p) meeting the levels, in defects
-    // per unit of quantity, with amounts in thousandths of the unit; null with the reason in
-    // message when no double plan beats the single plan. The search reports to progress, as for
-    // defective units.
+    // per unit of quantity, with amounts in whole cells of a power of ten of the unit, a
+    // thousandth of the single plan's amount or less; null with the reason in message when no
+    // double plan beats the single plan. The search reports to progress, as for defective units.
     static DefectsPerQuantityDoubleSamplingPlan*
     DesignFromTwoLevels(double aql, double ltpd, double p, double c0, double c1,
                         const char* unitsText, String& message,

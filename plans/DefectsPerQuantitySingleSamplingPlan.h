@@ -31,9 +31,9 @@ public:
     // reason. The summary is recomputed either way.
     void vdDescribe(const char* sampleSize, const char* acceptNumber, const char* unitsText,
                     std::int8_t method, bool lotSizeGiven, const char* lotSize);
-    // The smallest plan meeting the levels, in defects per unit of quantity, with the sample
-    // amount in thousandths of the unit; null with the reason in message when there is none. p,
-    // C0 and C1 are not used by single plans.
+    // The smallest plan meeting the levels, in defects per unit of quantity, with the least
+    // sample amount rounded up to 4 significant digits (more only where 4 miss the AQL); null
+    // with the reason in message when there is none. p, C0 and C1 are not used by single plans.
     static DefectsPerQuantitySingleSamplingPlan* DesignFromTwoLevels(double aql, double ltpd,
                                                                      double p, double c0, double c1,
                                                                      const char* unitsText,

@@ -5,7 +5,6 @@
 #include "stats/DiscreteDistributions.h"
 #include "stats/IntegerSearch.h"
 
-#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -39,24 +38,45 @@ double DefectsPerQuantitySingleAverageSampleNumberFiniteLot(std::int64_t T, doub
 namespace
 {
 
-// The nearest number of 15 significant digits, or the nearest not below it with `upward`: what
-// the text of a plan holds.
-double TextDigits(double value, bool upward)
+// The decimal of the scientific text that std::to_chars writes ("-4.638e+00").
+DecimalAmount DecimalOfText(const char* text, const char* end)
+{
+    DecimalAmount decimal = {0, 0};
+    const bool negative = text < end && *text == '-';
+    bool point = false;
+    const char* character = negative ? text + 1 : text;
+    for (; character < end && *character != 'e'; ++character)
+    {
+        if (*character == '.')
+            point = true;
+        else
+        {
+            decimal.digits = decimal.digits * 10 + (*character - '0');
+            decimal.exponent -= point ? 1 : 0;
+        }
+    }
+    int power = 0;
+    if (end - character > 1)
+        std::from_chars(character + (character[1] == '+' ? 2 : 1), end, power);
+    decimal.exponent += power;
+    if (negative)
+        decimal.digits = -decimal.digits;
+    return decimal;
+}
+
+// The least decimal of `significant` digits (up to 17) whose double is at least value, a finite
+// number.
+DecimalAmount RoundedUp(double value, int significant)
 {
     char text[32];
-    const auto written =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14);
-    double digits = value;
-    if (written.ec != std::errc() || std::from_chars(text, written.ptr, digits).ec != std::errc() ||
-        !upward || digits >= value)
-        return digits;
-    // One more in the last of the 15 digits.
-    const char* exponent = std::find(text, written.ptr, 'e') + 1;
-    if (exponent < written.ptr && *exponent == '+')
-        ++exponent;
-    int power = 0;
-    std::from_chars(exponent, written.ptr, power);
-    return TextDigits(digits + std::pow(10.0, power - 14), false);
+    const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific,
+                                    significant - 1)
+                          .ptr;
+    // The nearest such decimal, or the next one up.
+    DecimalAmount amount = DecimalOfText(text, end);
+    if (amount.Value() < value)
+        ++amount.digits;
+    return amount;
 }
 
 // The smallest mean m at which P(at most c; m) <= target, to the last binary digit: P falls as
@@ -81,6 +101,20 @@ double SmallestMean(std::int64_t c, double target)
 }
 
 } // namespace
+
+double DecimalAmount::Value() const
+{
+    // Digits of up to 20 characters, 'e', an exponent of up to 11.
+    char text[32];
+    char* const mark = std::to_chars(text, text + 20, digits).ptr;
+    *mark = 'e';
+    const char* end = std::to_chars(mark + 1, text + sizeof text, exponent).ptr;
+    double value = 0.0;
+    // Out of range leaves value alone: past the largest double, or below the least.
+    if (std::from_chars(text, end, value).ec == std::errc::result_out_of_range)
+        return exponent > 0 ? HUGE_VAL : 0.0;
+    return value;
+}
 
 std::optional<QuantityPlan> QuantitySinglePlan(double AQL, std::optional<double> maximumAQL,
                                                double LTPD, double PaAQL, double PaLTPD)
@@ -111,36 +145,55 @@ std::optional<QuantityPlan> QuantitySinglePlan(double AQL, std::optional<double>
     constexpr std::int64_t largest = 2147483647;
     for (std::int64_t c = FirstHolding(0, largest + 1, meets); c <= largest; ++c)
     {
-        const double mean = defects(c);
-        // The amount of the text, up to where Pa as the evaluation forms it meets the upper
-        // targets.
-        double amount = TextDigits(mean / LTPD, true);
+        // Pa as the plan's evaluation forms it.
+        const auto pa = [c](double amount, double level)
+        { return PoissonCumulative(c, amount * level); };
+        const auto meetsUpper = [&](double amount)
+        {
+            return std::isfinite(amount) && pa(amount, LTPD) <= ltpdTarget &&
+                   (!maximumAQL || pa(amount, *maximumAQL) <= maximumTarget);
+        };
+        const double least = defects(c) / LTPD;
         // The mean only grows with c: past the largest double here, it stays past it.
-        if (!std::isfinite(amount))
+        if (!std::isfinite(least))
             return std::nullopt;
-        for (int step = 0;
-             step < 16 && std::isfinite(amount) &&
-             (PoissonCumulative(c, amount * LTPD) > ltpdTarget ||
-              (maximumAQL && PoissonCumulative(c, amount * *maximumAQL) > maximumTarget));
-             ++step)
-            amount = TextDigits(std::nextafter(amount, INFINITY), true);
-        // The digits of the text may push Pa at the AQL below its target; then c + 1.
-        if (std::isfinite(amount) && PoissonCumulative(c, amount * LTPD) <= ltpdTarget &&
-            PoissonCumulative(c, amount * AQL) >= PaAQL)
-            return QuantityPlan{amount, static_cast<int>(c), mean};
+        // More digits bring the amount down to the least, and Pa at the AQL up.
+        for (int significant = 4; significant <= 15; ++significant)
+        {
+            DecimalAmount amount = RoundedUp(least, significant);
+            double value = amount.Value();
+            // Where the least amount sits on a short decimal, its double may fall a hair short.
+            if (!meetsUpper(value))
+            {
+                ++amount.digits;
+                value = amount.Value();
+            }
+            if (meetsUpper(value) && pa(value, AQL) >= PaAQL)
+                return QuantityPlan{amount, static_cast<int>(c)};
+        }
     }
     return std::nullopt;
 }
 
-double QuantityCells::Amount(std::int64_t cells) const
+double QuantityCells::PerCell(double perUnit) const
 {
-    return TextDigits(static_cast<double>(cells) / dLtpd * dDefects, false);
+    if (!std::isfinite(perUnit))
+        return perUnit;
+    char text[32];
+    const char* end =
+        std::to_chars(text, text + sizeof text, perUnit, std::chars_format::scientific).ptr;
+    DecimalAmount decimal = DecimalOfText(text, end);
+    decimal.exponent += exponent;
+    return decimal.Value();
 }
 
-QuantityCells CellsOfPlan(const QuantityPlan& single, double LTPD)
+QuantityCells CellsOfPlan(const QuantityPlan& single)
 {
-    const double digits = std::floor(std::log10(single.dDefects));
-    return {LTPD, std::pow(10.0, digits - 3.0)};
+    // The power of ten of the amount's leading digit, less 3.
+    int leading = single.amount.exponent;
+    for (std::int64_t digits = single.amount.digits; digits >= 10; digits /= 10)
+        ++leading;
+    return {leading - 3};
 }
 
 void DefectsPerQuantitySingleDesignTwoLevels(double AQL, double LTPD, double PaAQL, double PaLTPD,
@@ -148,7 +201,7 @@ void DefectsPerQuantitySingleDesignTwoLevels(double AQL, double LTPD, double PaA
 {
     const std::optional<QuantityPlan> plan =
         QuantitySinglePlan(AQL, std::nullopt, LTPD, PaAQL, PaLTPD);
-    s = plan ? plan->dAmount : 0.0;
+    s = plan ? plan->amount.Value() : 0.0;
     c = plan ? plan->c : 0;
 }
 
@@ -157,7 +210,7 @@ void DefectsPerQuantitySingleDesignThreeLevels(double AQL, double maximumAQL, do
 {
     const std::optional<QuantityPlan> plan =
         QuantitySinglePlan(AQL, maximumAQL, LTPD, PaAQL, PaLTPD);
-    s = plan ? plan->dAmount : 0.0;
+    s = plan ? plan->amount.Value() : 0.0;
     c = plan ? plan->c : 0;
 }
 

@@ -14,35 +14,45 @@
 namespace Brosquin
 {
 
+// An amount as the text of a plan holds it: digits x 10^exponent.
+struct DecimalAmount
+{
+    std::int64_t digits;
+    int exponent;
+    // The double nearest to it, which its text reads back as; infinite past the largest double.
+    double Value() const;
+};
+
 // The single plan designed from a requirement: the smallest accept number c whose plan meets
-// Pa(AQL) >= PaAQL and Pa(LTPD) <= PaLTPD (and Pa(maximum AQL) <= PaAQL), with the smallest
-// amount for c. Amounts are not confined to a grid: the smallest amount for c is where Pa at
-// the LTPD (or at the maximum AQL) falls to its target, rounded up to the 15 significant digits
-// of plan texts. Pa depends on the amount and the level only through their product, so the same
-// requirement in another unit of quantity gives the same plan.
+// Pa(AQL) >= PaAQL and Pa(LTPD) <= PaLTPD (and Pa(maximum AQL) <= PaAQL). Its amount is the least
+// one for c, where Pa at the LTPD (or at the maximum AQL) falls to its target, rounded up to 4
+// significant digits, so at most 0.1 % above it; where that amount fails the AQL, to the fewest
+// digits up to the 15 of plan texts that meet it. Pa depends on the amount and the level only
+// through their product, so the same requirement in another unit of quantity gives the same
+// digits.
 struct QuantityPlan
 {
-    double dAmount;
+    DecimalAmount amount;
     int c;
-    double dDefects; // the mean number of defects in the sample at the LTPD
 };
 // None where the requirement has no plan (see DefectsPerUnitSingleDesignTwoLevels).
 std::optional<QuantityPlan> QuantitySinglePlan(double AQL, std::optional<double> maximumAQL,
                                                double LTPD, double PaAQL, double PaLTPD);
 
-// The double designs run those of defects per unit on cells of material, each holding on average
-// a power of ten of defects at the LTPD: between a thousandth and a ten-thousandth of those in
-// the single plan's sample. So the same requirement in another unit gives the same cells.
+// The double designs run those of defects per unit on cells of material of a power of ten of the
+// quantity unit, a thousandth of the single plan's amount rounded down to one, so that their
+// amounts are short decimals of the unit and the same requirement in another unit gives the same
+// numbers of cells.
 struct QuantityCells
 {
-    double dLtpd;
-    double dDefects; // mean number of defects in a cell at the LTPD
-    // The mean number of defects in a cell at a level in defects per quantity unit.
-    double PerCell(double level) const { return level / dLtpd * dDefects; }
-    // The amount of a number of cells, rounded to the 15 significant digits of plan texts.
-    double Amount(std::int64_t cells) const;
+    int exponent; // a cell is 10^exponent units
+    // A value per quantity unit (a level, a cost) per cell: formed from the value's shortest
+    // decimal, so that values whose decimals differ only in their exponent, as those of one
+    // requirement in two units do, give the same double.
+    double PerCell(double perUnit) const;
+    DecimalAmount Amount(std::int64_t cells) const { return {cells, exponent}; }
 };
-QuantityCells CellsOfPlan(const QuantityPlan& single, double LTPD);
+QuantityCells CellsOfPlan(const QuantityPlan& single);
 
 // Pa = P(at most c defects), Poisson with mean s lambda.
 double DefectsPerQuantitySingleProbabilityAcceptance(double lambda, double s, int c);

@@ -209,10 +209,9 @@ TEST_F(DoublePlanTest, DesignsInTheCurrentUnits)
         DefectsPerQuantityDoubleSamplingPlan::DesignFromTwoLevels(0.5, 2.0, 0.5, 1.0, 0.0, "Foot",
                                                                   message));
     ASSERT_TRUE(quantity);
-    // On cells of 0.0005 feet, a thousandth of the 9.27 defects that the single plan's sample
-    // holds on average at the LTPD.
+    // On cells of a thousandth of a foot, the single plan being 4.638 feet.
     EXPECT_STREQ(quantity->Description().Text(),
-                 "Double: n1=2.2345 Foot, a1=1, r1=4, n2=2.7675 Foot, a2=5");
+                 "Double: n1=2.235 Foot, a1=1, r1=4, n2=2.766 Foot, a2=5");
 }
 
 // A design whose search was stopped says so: with the best plan found, or, when it found none,

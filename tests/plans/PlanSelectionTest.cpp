@@ -236,6 +236,9 @@ TEST_F(PlanSelectionTest, SinglePlansInTheSessionsUnitsAndDefinitions)
         {{.adjustment = 2}, nullptr, "Single: n=130, a=3"},
         {{}, "0.90", "Single: n=153, a=3"},
         {{.characteristic = perUnit}, nullptr, "Single: n=134, a=3"},
+        {{.characteristic = perQuantity, .aql = "0.5", .ltpd = "2", .unitsText = "Metre"},
+         nullptr,
+         "Single: n=4.638 Metre, a=5"},
     };
     for (const auto& c : cases)
     {
@@ -255,7 +258,7 @@ TEST_F(PlanSelectionTest, SinglePlansInTheSessionsUnitsAndDefinitions)
         EXPECT_GE(NumberOf(Last().dPa(RealOf(aql))), SamplingPlan::PaAtAQL().dValue());
         EXPECT_LE(NumberOf(Last().dPa(RealOf(ltpd))), SamplingPlan::PaAtLTPD().dValue());
     }
-    EXPECT_EQ(session.Count(), 6u);
+    EXPECT_EQ(session.Count(), 7u);
 }
 
 TEST_F(PlanSelectionTest, DoubleAndThreeLevelDesigns)

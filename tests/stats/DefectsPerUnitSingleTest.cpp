@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Brosquin
@@ -318,29 +319,34 @@ TEST(DefectsPerQuantitySingleTest, EvaluatesAmountsAsPerUnitPlansDo)
                 expectedInLot, 1e-10 * expectedInLot);
 }
 
-TEST(DefectsPerQuantitySingleTest, DesignsTheSmallestAmountInAnyUnit)
+TEST(DefectsPerQuantitySingleTest, DesignsTheSmallestAmountToFourDigitsInAnyUnit)
 {
     struct Case
     {
         double aql, maximumAql, ltpd; // a maximum AQL of 0: two levels
         int c;
-        double amount; // per unit of the levels
+        double least; // per unit of the levels
+        std::int64_t digits;
+        int exponent; // the amount designed, digits x 10^exponent
     };
-    // The smallest amount for c is where Pa at the LTPD (or at the maximum AQL) falls to its
-    // target, from mpmath roots of the regularised upper incomplete gamma at 40 digits: P(3; m)
-    // = 0.10 at m = 6.6807830682558636377, P(259; m) = 0.10 at 280.86667767697401202, P(18; m) =
-    // 0.10 at 24.756289913287779173, P(3; m) = 0.95 at 0.55 x 2.4842152668178744298. Each c is
-    // the least: at the smallest amount for c - 1 (likewise) Pa(AQL) is 0.907, 0.9494, 0.944 and
-    // 0.939.
-    for (const Case& design : {Case{100, 0, 500, 3, 0.013361566136511727275},
-                               Case{0.5, 0, 0.6, 259, 468.11112946162335336},
-                               Case{1e10, 0, 2e10, 18, 1.2378144956643889587e-9},
-                               Case{0.5, 0.55, 3, 3, 2.4842152668178744298}})
+    // The least amount for c is where Pa at the LTPD (or at the maximum AQL) falls to its target,
+    // from mpmath roots of the regularised upper incomplete gamma at 40 digits: P(3; m) = 0.10 at
+    // m = 6.6807830682558636377, P(259; m) = 0.10 at 280.86667767697401202, P(18; m) = 0.10 at
+    // 24.756289913287779173, P(3; m) = 0.95 at 0.55 x 2.4842152668178744298. Each c is the least:
+    // at the least amount for c - 1 (likewise) Pa(AQL) is 0.907, 0.9494, 0.944 and 0.939. The
+    // amount is the least rounded up to 4 digits, and where that misses the AQL to the fewest that
+    // meet it: at 0.5 and 0.6, Pa(AQL) is 0.94971 at 468.2 and 0.949987 at 468.12, 0.950014 at
+    // 468.112 (quantity_references.py single).
+    for (const Case& design : {Case{100, 0, 500, 3, 0.013361566136511727275, 1337, -5},
+                               Case{0.5, 0, 0.6, 259, 468.11112946162335336, 468112, -3},
+                               Case{1e10, 0, 2e10, 18, 1.2378144956643889587e-9, 1238, -12},
+                               Case{0.5, 0.55, 3, 3, 2.4842152668178744298, 2485, -3}})
         // The same requirement per unit, per thousandth, per thousand and per ten million units.
-        for (double scale : {1.0, 1e-3, 1e3, 1e-7})
+        for (int power : {0, -3, 3, -7})
         {
             double s = -1.0;
             int c = -1;
+            const double scale = std::pow(10.0, power);
             const double aql = design.aql * scale;
             const double ltpd = design.ltpd * scale;
             const double maximumAql = design.maximumAql * scale;
@@ -350,9 +356,11 @@ TEST(DefectsPerQuantitySingleTest, DesignsTheSmallestAmountInAnyUnit)
                 DefectsPerQuantitySingleDesignTwoLevels(aql, ltpd, 0.95, 0.10, s, c);
             SCOPED_TRACE(testing::Message() << design.ltpd << " x " << scale << ": s " << s);
             EXPECT_EQ(c, design.c);
-            const double amount = design.amount / scale;
-            EXPECT_GE(s, amount);
-            EXPECT_LE(s, amount * (1.0 + 1e-11));
+            EXPECT_EQ(s, std::stod(std::to_string(design.digits) + "e" +
+                                   std::to_string(design.exponent - power)));
+            const double least = design.least / scale;
+            EXPECT_GE(s, least);
+            EXPECT_LE(s, least * 1.001);
             EXPECT_GE(DefectsPerQuantitySingleProbabilityAcceptance(aql, s, c), 0.95);
             EXPECT_LE(DefectsPerQuantitySingleProbabilityAcceptance(ltpd, s, c), 0.10);
             if (maximumAql > 0.0)

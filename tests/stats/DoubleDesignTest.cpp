@@ -1,6 +1,7 @@
 #include "stats/DefectivesDouble.h"
 #include "stats/DefectivesSingle.h"
 #include "stats/DefectsPerQuantityDouble.h"
+#include "stats/DefectsPerQuantitySingle.h"
 #include "stats/DefectsPerUnitDouble.h"
 #include "stats/DefectsPerUnitSingle.h"
 #include "stats/DiscreteDistributions.h"
@@ -10,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <tuple>
 
@@ -54,21 +57,47 @@ constexpr double paAql = 0.95;
 constexpr double paLtpd = 0.10;
 
 // A characteristic as its class sees it: evaluation functions, the single plan, and the rules
-// of a valid double plan.
+// of a valid double plan. Defects per quantity on cells of 10^cellExponent units of quantity,
+// where that is set, with samples counted in cells.
 struct Characteristic
 {
     bool defectives;
+    std::optional<int> cellExponent = std::nullopt;
+    // The amount of a sample: on cells, as the text of a plan shows it.
+    double Amount(int n) const
+    {
+        if (!cellExponent)
+            return n;
+        const std::string text = std::to_string(n) + "e" + std::to_string(*cellExponent);
+        double amount = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), amount);
+        return amount;
+    }
+    // The whole number of cells of an amount, which it must be exactly.
+    int Cells(double amount) const
+    {
+        const int cells = static_cast<int>(std::lround(amount / std::pow(10.0, *cellExponent)));
+        EXPECT_EQ(Amount(cells), amount);
+        return cells;
+    }
     double Pa(double level, const Plan& plan) const
     {
-        return defectives ? DefectivesDoubleProbabilityAcceptance(level, plan.n1, plan.a1, plan.r1,
-                                                                  plan.n2, plan.a2)
-                          : DefectsPerUnitDoubleProbabilityAcceptance(level, plan.n1, plan.a1,
-                                                                      plan.r1, plan.n2, plan.a2);
+        const auto [n1, a1, r1, n2, a2] = plan;
+        if (cellExponent)
+            return DefectsPerQuantityDoubleProbabilityAcceptance(level, Amount(n1), a1, r1,
+                                                                 Amount(n2), a2);
+        return defectives ? DefectivesDoubleProbabilityAcceptance(level, n1, a1, r1, n2, a2)
+                          : DefectsPerUnitDoubleProbabilityAcceptance(level, n1, a1, r1, n2, a2);
     }
     double Cost(const Requirements& required, const Plan& plan) const
     {
         const auto [n1, a1, r1, n2, a2] = plan;
         const double p0 = required.p0;
+        if (cellExponent)
+            return required.c0 * DefectsPerQuantityDoubleAverageSampleNumber(p0, Amount(n1), a1, r1,
+                                                                             Amount(n2), a2, 0) +
+                   required.c1 * DefectsPerQuantityDoubleExpectedStages(p0, Amount(n1), a1, r1,
+                                                                        Amount(n2), a2);
         return defectives
                    ? required.c0 * DefectivesDoubleAverageSampleNumber(p0, n1, a1, r1, n2, a2, 0) +
                          required.c1 * DefectivesDoubleExpectedStages(p0, n1, a1, r1, n2, a2)
@@ -76,15 +105,36 @@ struct Characteristic
                              DefectsPerUnitDoubleAverageSampleNumber(p0, n1, a1, r1, n2, a2, 0) +
                          required.c1 * DefectsPerUnitDoubleExpectedStages(p0, n1, a1, r1, n2, a2);
     }
+    double SingleCost(const Requirements& required, const Plan& single) const
+    {
+        const double asn =
+            cellExponent ? Amount(single.n1)
+            : defectives
+                ? DefectivesSingleAverageSampleNumber(required.p0, single.n1, single.a1, 0)
+                : DefectsPerUnitSingleAverageSampleNumber(required.p0, single.n1, single.a1, 0);
+        return required.c0 * asn + required.c1;
+    }
     double FirstSample(std::int64_t x, int n1, double level) const
     {
+        if (cellExponent)
+            return PoissonCumulative(x, Amount(n1) * level);
         return defectives ? BinomialCumulative(x, n1, level) : PoissonCumulative(x, n1 * level);
     }
     Plan Single(const Requirements& required) const
     {
         Plan single;
         const auto& [aql, maximumAql, ltpd, p0, c0, c1, paAql, paLtpd] = required;
-        if (defectives && maximumAql)
+        if (cellExponent)
+        {
+            double s = 0.0;
+            if (maximumAql)
+                DefectsPerQuantitySingleDesignThreeLevels(aql, *maximumAql, ltpd, paAql, paLtpd, s,
+                                                          single.a1);
+            else
+                DefectsPerQuantitySingleDesignTwoLevels(aql, ltpd, paAql, paLtpd, s, single.a1);
+            single.n1 = Cells(s);
+        }
+        else if (defectives && maximumAql)
             DefectivesSingleDesignThreeLevels(aql, *maximumAql, ltpd, paAql, paLtpd, single.n1,
                                               single.a1);
         else if (defectives)
@@ -101,7 +151,20 @@ struct Characteristic
         Plan plan;
         const auto& [aql, maximumAql, ltpd, p0, c0, c1, paAql, paLtpd] = required;
         auto& [n1, a1, r1, n2, a2] = plan;
-        if (defectives && maximumAql)
+        if (cellExponent)
+        {
+            double s1 = 0.0;
+            double s2 = 0.0;
+            if (maximumAql)
+                DefectsPerQuantityDoubleDesignThreeLevels(aql, *maximumAql, ltpd, paAql, paLtpd, p0,
+                                                          c0, c1, s1, a1, r1, s2, a2, 0);
+            else
+                DefectsPerQuantityDoubleDesignTwoLevels(aql, ltpd, paAql, paLtpd, p0, c0, c1, s1,
+                                                        a1, r1, s2, a2, 0);
+            n1 = Cells(s1);
+            n2 = Cells(s2);
+        }
+        else if (defectives && maximumAql)
             DefectivesDoubleDesignThreeLevels(aql, *maximumAql, ltpd, paAql, paLtpd, p0, c0, c1, n1,
                                               a1, r1, n2, a2, 0);
         else if (defectives)
@@ -124,11 +187,7 @@ Plan ExhaustiveDesign(const Characteristic& model, const Requirements& required,
                       int last = 0)
 {
     const Plan single = model.Single(required);
-    const double singleAsn =
-        model.defectives
-            ? DefectivesSingleAverageSampleNumber(required.p0, single.n1, single.a1, 0)
-            : DefectsPerUnitSingleAverageSampleNumber(required.p0, single.n1, single.a1, 0);
-    double best = required.c0 * singleAsn + required.c1;
+    double best = model.SingleCost(required, single);
     Plan result = {single.n1, single.a1, 0, 0, 0};
     const auto meetsUpperLevels = [&](const Plan& plan)
     {
@@ -147,7 +206,9 @@ Plan ExhaustiveDesign(const Characteristic& model, const Requirements& required,
                 const double goOn = model.FirstSample(r1 - 1, n1, required.p0) -
                                     model.FirstSample(a1, n1, required.p0);
                 const int fewestSecond = model.defectives ? r1 - a1 - 1 : 1;
-                if (required.c0 * (n1 + fewestSecond * goOn) + required.c1 * (1 + goOn) >= best)
+                if (required.c0 * (model.Amount(n1) + model.Amount(fewestSecond) * goOn) +
+                        required.c1 * (1 + goOn) >=
+                    best)
                     break;
                 // Defects: reject numbers no count reaches change nothing.
                 if (!model.defectives && r1 > a1 + 2 &&
@@ -465,56 +526,84 @@ TEST(DoubleDesignTest, WhereNoDoublePlanIsCheaper)
     EXPECT_EQ((Plan{n1, a1, r1, n2, a2}), Plan{});
 }
 
-TEST(DoubleDesignTest, DefectsPerQuantityInAnyUnit)
+TEST(DoubleDesignTest, DefectsPerQuantityOnShortDecimalsInAnyUnit)
 {
-    struct Amounts
+    // Requirements per metre as typed, the plans designed on cells of a thousandth of the single
+    // plan's amount rounded down to a power of ten of the metre: 2.235 metres are 2235 cells of a
+    // millimetre.
+    struct Case
     {
-        double s1 = 0.0;
-        int a1 = 0, r1 = 0;
-        double s2 = 0.0;
-        int a2 = 0;
+        const char* aql;
+        const char* maximumAql; // empty: two levels
+        const char* ltpd;
+        const char* c0;
+        double c1;
+        std::array<const char*, 2> amounts; // s1 and s2 per metre
+        std::array<int, 3> counts;          // a1, r1, a2
     };
-    const auto design = [](double aql, double ltpd, double c0 = 1.0, double c1 = 0.0)
+    for (const Case& design : {Case{"0.5", "", "2", "1", 0.0, {"2.235", "2.766"}, {1, 4, 5}},
+                               Case{"0.5", "1", "3", "1", 0.0, {"0.87", "1.782"}, {0, 3, 3}},
+                               Case{"0.5", "", "2", "2", 3.0, {"2.738", "2.98"}, {2, 5, 5}}})
+        // Per metre, per centimetre and per kilometre: the levels, and C0 as a cost per amount, as
+        // typed in the unit.
+        for (int power : {0, -2, 3})
+        {
+            const auto inUnit = [power](const std::string& perMetre, int sign)
+            { return std::stod(perMetre + "e" + std::to_string(sign * power)); };
+            const double aql = inUnit(design.aql, 1);
+            const double ltpd = inUnit(design.ltpd, 1);
+            const double maximumAql = *design.maximumAql != 0 ? inUnit(design.maximumAql, 1) : 0.0;
+            double s1 = 0.0, s2 = 0.0;
+            int a1 = 0, r1 = 0, a2 = 0;
+            if (maximumAql > 0.0)
+                EXPECT_TRUE(DefectsPerQuantityDoubleDesignThreeLevels(
+                    aql, maximumAql, ltpd, paAql, paLtpd, aql, inUnit(design.c0, 1), design.c1, s1,
+                    a1, r1, s2, a2, 0));
+            else
+                EXPECT_TRUE(DefectsPerQuantityDoubleDesignTwoLevels(aql, ltpd, paAql, paLtpd, aql,
+                                                                    inUnit(design.c0, 1), design.c1,
+                                                                    s1, a1, r1, s2, a2, 0));
+            SCOPED_TRACE(testing::Message() << design.ltpd << " per 10^" << -power << " metre");
+            EXPECT_EQ(s1, inUnit(design.amounts[0], -1));
+            EXPECT_EQ(s2, inUnit(design.amounts[1], -1));
+            EXPECT_EQ((std::array{a1, r1, a2}), design.counts);
+            const auto pa = [&](double level)
+            { return DefectsPerQuantityDoubleProbabilityAcceptance(level, s1, a1, r1, s2, a2); };
+            EXPECT_GE(pa(aql), paAql);
+            EXPECT_LE(pa(ltpd), paLtpd);
+            if (maximumAql > 0.0)
+            {
+                EXPECT_LT(pa(maximumAql), paAql);
+            }
+        }
+    // At levels as close as 0.5 and 0.6 the single plan is 468.112 units, on cells of a tenth;
+    // the plan's ASN at 0.5 and its Pa at both levels from mpmath (quantity_references.py double).
+    double s1 = 0.0, s2 = 0.0;
+    int a1 = 0, r1 = 0, a2 = 0;
+    EXPECT_TRUE(DefectsPerQuantityDoubleDesignTwoLevels(0.5, 0.6, paAql, paLtpd, 0.5, 1.0, 0.0, s1,
+                                                        a1, r1, s2, a2, 0));
+    EXPECT_EQ((std::tuple{s1, a1, r1, s2, a2}), (std::tuple{213.8, 111, 139, 335.2, 300}));
+    EXPECT_NEAR(DefectsPerQuantityDoubleAverageSampleNumber(0.5, s1, a1, r1, s2, a2, 0),
+                321.69874712029614, 1e-12 * 321.7);
+    EXPECT_NEAR(DefectsPerQuantityDoubleProbabilityAcceptance(0.5, s1, a1, r1, s2, a2),
+                0.95001129230247535, 1e-12);
+    EXPECT_NEAR(DefectsPerQuantityDoubleProbabilityAcceptance(0.6, s1, a1, r1, s2, a2),
+                0.099991667189895078, 1e-13);
+}
+
+TEST(DoubleDesignTest, DefectsPerQuantityDesignsAreTheCheapestOnTheirCells)
+{
+    // At 0.1 and 3.8 per unit of quantity the single plan (1.024, 1) spans 1024 cells of a
+    // thousandth, and with a maximum AQL of 0.25, (1.422, 1), 1422 of them.
+    const Characteristic quantity = {false, -3};
+    for (const Requirements& required : {Requirements{0.1, 0.25, 3.8, 0.1, 1.0, 0.0},
+                                         Requirements{0.1, std::nullopt, 3.8, 0.3, 1.0, 0.5}})
     {
-        Amounts plan;
-        EXPECT_TRUE(DefectsPerQuantityDoubleDesignTwoLevels(
-            aql, ltpd, paAql, paLtpd, aql, c0, c1, plan.s1, plan.a1, plan.r1, plan.s2, plan.a2, 0));
-        return plan;
-    };
-    // 0.5 and 0.6 per unit of quantity: ASN 321.7345318877061 at 0.5, Pa 0.95003867918241568 and
-    // 0.0999986205227212 (mpmath, Poisson sums at 40 digits), below the 322.0526672321054 of a
-    // plan in whole units, (219, 114, 142, 332, 301), and the single plan's 468.111129461623.
-    const Amounts close = design(0.5, 0.6);
-    EXPECT_EQ((std::array{close.a1, close.r1, close.a2}), (std::array{110, 136, 303}));
-    EXPECT_NEAR(close.s1, 211.833333333333, 1e-9);
-    EXPECT_NEAR(close.s2, 342.833333333333, 1e-9);
-    // The same requirement per unit, per thousandth and per ten million units gives the same plan.
-    const Amounts plan = design(0.5, 2.0);
-    for (double scale : {1e-3, 1e7})
-    {
-        const Amounts scaled = design(0.5 * scale, 2.0 * scale);
-        EXPECT_EQ((std::array{scaled.a1, scaled.r1, scaled.a2}),
-                  (std::array{plan.a1, plan.r1, plan.a2}));
-        EXPECT_NEAR(scaled.s1 * scale, plan.s1, 1e-14 * plan.s1);
-        EXPECT_NEAR(scaled.s2 * scale, plan.s2, 1e-14 * plan.s2);
-        EXPECT_GE(DefectsPerQuantityDoubleProbabilityAcceptance(0.5 * scale, scaled.s1, scaled.a1,
-                                                                scaled.r1, scaled.s2, scaled.a2),
-                  paAql);
-        EXPECT_LE(DefectsPerQuantityDoubleProbabilityAcceptance(2.0 * scale, scaled.s1, scaled.a1,
-                                                                scaled.r1, scaled.s2, scaled.a2),
-                  paLtpd);
+        SCOPED_TRACE(testing::Message() << required.maximumAql.value_or(0) << " " << required.p0);
+        const Plan plan = quantity.Design(required);
+        EXPECT_GT(plan.n2, 0);
+        EXPECT_EQ(plan, ExhaustiveDesign(quantity, required));
     }
-    // A cost per stage weighs stages against the amount inspected, in the units of the amount:
-    // the design's cost is no more than that of the plan least in amount.
-    const auto cost = [](const Amounts& p)
-    {
-        return 2.0 * DefectsPerQuantityDoubleAverageSampleNumber(0.5, p.s1, p.a1, p.r1, p.s2, p.a2,
-                                                                 0) +
-               3.0 * DefectsPerQuantityDoubleExpectedStages(0.5, p.s1, p.a1, p.r1, p.s2, p.a2);
-    };
-    const Amounts weighed = design(0.5, 2.0, 2.0, 3.0);
-    ASSERT_GT(weighed.s2, 0.0);
-    EXPECT_LE(cost(weighed), cost(plan));
 }
 
 } // namespace
