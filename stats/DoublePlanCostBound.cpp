@@ -1,5 +1,6 @@
 #include "stats/DoublePlanCostBound.h"
 
+#include "stats/LevelCounts.h"
 #include "stats/NegligibleCounts.h"
 
 #include <algorithm>

@@ -86,42 +86,6 @@ std::optional<double> LeastQuotaAlong(const std::string& root, std::string path,
     }
 }
 
-// The CPU quota of the calling process's cgroups, v2 or v1, where one is set.
-std::optional<double> CgroupQuota()
-{
-    const std::optional<std::string> groups = FileText("/proc/self/cgroup");
-    if (!groups)
-        return std::nullopt;
-    std::optional<double> least;
-    std::string_view rest = *groups;
-    while (!rest.empty())
-    {
-        // hierarchy:controllers:path
-        const std::string_view line = rest.substr(0, rest.find('\n'));
-        rest.remove_prefix(std::min(rest.size(), line.size() + 1));
-        const std::size_t first = line.find(':');
-        const std::size_t second =
-            first == std::string_view::npos ? first : line.find(':', first + 1);
-        if (second == std::string_view::npos)
-            continue;
-        const std::string_view controllers = line.substr(first + 1, second - first - 1);
-        const std::string path(Trimmed(line.substr(second + 1)));
-        if (line.substr(0, first) == "0" && controllers.empty())
-            vdTakeLeast(least, LeastQuotaAlong("/sys/fs/cgroup", path, QuotaInV2));
-        bool cpu = false;
-        for (std::string_view list = controllers; !list.empty() && !cpu;)
-        {
-            const std::string_view name = list.substr(0, list.find(','));
-            cpu = name == "cpu";
-            list.remove_prefix(std::min(list.size(), name.size() + 1));
-        }
-        if (cpu)
-            for (const char* root : {"/sys/fs/cgroup/cpu", "/sys/fs/cgroup/cpu,cpuacct"})
-                vdTakeLeast(least, LeastQuotaAlong(root, path, QuotaInV1));
-    }
-    return least;
-}
-
 // A quota of quota microseconds each period of period microseconds, where both make sense.
 std::optional<double> QuotaOf(std::optional<std::int64_t> quota, std::optional<std::int64_t> period)
 {
@@ -183,6 +147,42 @@ std::optional<double> QuotaOfCpuMax(std::string_view cpuMax)
 std::optional<double> QuotaOfCfs(std::string_view quota, std::string_view period)
 {
     return QuotaOf(IntegerOf(quota), IntegerOf(period));
+}
+
+std::optional<double> CgroupQuota(const std::filesystem::path& root)
+{
+    const std::optional<std::string> groups = FileText((root / "proc/self/cgroup").string());
+    if (!groups)
+        return std::nullopt;
+    const std::string mounts = (root / "sys/fs/cgroup").string();
+    std::optional<double> least;
+    std::string_view rest = *groups;
+    while (!rest.empty())
+    {
+        // hierarchy:controllers:path
+        const std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+        const std::size_t first = line.find(':');
+        const std::size_t second =
+            first == std::string_view::npos ? first : line.find(':', first + 1);
+        if (second == std::string_view::npos)
+            continue;
+        const std::string_view controllers = line.substr(first + 1, second - first - 1);
+        const std::string path(Trimmed(line.substr(second + 1)));
+        if (line.substr(0, first) == "0" && controllers.empty())
+            vdTakeLeast(least, LeastQuotaAlong(mounts, path, QuotaInV2));
+        bool cpu = false;
+        for (std::string_view list = controllers; !list.empty() && !cpu;)
+        {
+            const std::string_view name = list.substr(0, list.find(','));
+            cpu = name == "cpu";
+            list.remove_prefix(std::min(list.size(), name.size() + 1));
+        }
+        if (cpu)
+            for (const char* mount : {"/cpu", "/cpu,cpuacct"})
+                vdTakeLeast(least, LeastQuotaAlong(mounts + mount, path, QuotaInV1));
+    }
+    return least;
 }
 
 std::int64_t SearcherCountOf(std::int64_t online, std::optional<std::int64_t> allowed,

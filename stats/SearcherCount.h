@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -34,5 +35,9 @@ std::optional<std::int64_t> CpusOfStatus(std::string_view status);
 // cpu.cfs_period_us (a quota of -1 for none).
 std::optional<double> QuotaOfCpuMax(std::string_view cpuMax);
 std::optional<double> QuotaOfCfs(std::string_view quota, std::string_view period);
+
+// The least CPU quota that the calling process's cgroups, v2 or v1, or any cgroup above them
+// sets, as the files under root tell (/proc/self/cgroup and the trees in /sys/fs/cgroup).
+std::optional<double> CgroupQuota(const std::filesystem::path& root = "/");
 
 } // namespace Brosquin

@@ -28,6 +28,12 @@ void SearcherPool::vdRun(std::int64_t count, const std::function<void()>& search
                          const std::function<void()>& report, const std::function<void()>& stop,
                          std::chrono::milliseconds interval)
 {
+    {
+        // What an earlier run left: its failure, and a request that its end overtook.
+        const std::lock_guard lock(mutex);
+        failure = nullptr;
+        bReportAsked = false;
+    }
     std::vector<std::thread> threads;
     try
     {

@@ -20,7 +20,8 @@ public:
     // calling thread reports after each thread has started, when a search asks it to, and every
     // interval until the last has ended. The first exception that a search, a report or the start
     // of a thread throws is rethrown once all have ended; stop is called at once, so that the
-    // searches end early. stop may be called from any thread.
+    // searches end early. stop may be called from any thread. Each run starts afresh, whatever
+    // the one before ended with.
     void vdRun(std::int64_t count, const std::function<void()>& search,
                const std::function<void()>& report, const std::function<void()>& stop,
                std::chrono::milliseconds interval = std::chrono::milliseconds(20));

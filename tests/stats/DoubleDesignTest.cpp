@@ -12,9 +12,13 @@
 
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -370,16 +374,54 @@ TEST(DoubleDesignTest, CloseLevelsGetTheCheapestPlanOrTheBestFoundWhenStopped)
     EXPECT_LT(defectives.Cost(fractions, plan), 7510.0);
 }
 
+// The threads other than the caller's on which a design's model works out cumulative
+// probabilities, as every searcher does from its first first sample on. Each waits there until
+// all that are expected have come, so that none finds the work taken before it starts; a design
+// that starts fewer goes on after a while.
+struct SearcherThreads
+{
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::thread::id caller;
+    std::set<std::thread::id> seen;
+    std::size_t expected = 0;
+};
+SearcherThreads searcherThreads;
+
+double CumulativeCountingThreads(std::int64_t x, std::int64_t n, double level)
+{
+    thread_local bool counted = false;
+    if (!counted && std::this_thread::get_id() != searcherThreads.caller)
+    {
+        counted = true;
+        std::unique_lock lock(searcherThreads.mutex);
+        searcherThreads.seen.insert(std::this_thread::get_id());
+        searcherThreads.arrived.notify_all();
+        searcherThreads.arrived.wait_for(
+            lock, std::chrono::seconds(10),
+            [] { return searcherThreads.seen.size() >= searcherThreads.expected; });
+    }
+    return BinomialDoublePlanModel().cumulative(x, n, level);
+}
+
 TEST(DoubleDesignTest, TheSearchersReportOnTheCallingThreadAndStopWhenAReportThrows)
 {
     // The search shares its first samples among threads, but a progress window lives on the
     // calling thread: every report comes there, and the plan is the same however many searchers
-    // share the sweep. A report that throws once the sweep has begun ends the design with that
-    // exception, the other searchers stopped and waited for.
+    // share the sweep, each on a thread of its own. A report that throws once the sweep has
+    // begun ends the design with that exception, the other searchers stopped and waited for.
     const auto caller = std::this_thread::get_id();
+    DoublePlanModel model = BinomialDoublePlanModel();
+    model.cumulative = CumulativeCountingThreads;
     for (const auto& [searchers, throwing] :
          {std::pair{1, false}, std::pair{2, false}, std::pair{16, false}, std::pair{0, true}})
     {
+        {
+            const std::lock_guard lock(searcherThreads.mutex);
+            searcherThreads.caller = caller;
+            searcherThreads.seen.clear();
+            searcherThreads.expected = static_cast<std::size_t>(searchers);
+        }
         bool elsewhere = false;
         DoubleDesignRequirements required = {0.02, std::nullopt, 0.025, paAql, paLtpd,
                                              0.02, 1.0,          0.0,   0};
@@ -392,10 +434,8 @@ TEST(DoubleDesignTest, TheSearchersReportOnTheCallingThreadAndStopWhenAReportThr
             return true;
         };
         Plan plan;
-        const auto design = [&]
-        {
-            return vdDesignDoublePlan(BinomialDoublePlanModel(), required, plan.n1, plan.a1,
-                                      plan.r1, plan.n2, plan.a2);
+        const auto design = [&] {
+            return vdDesignDoublePlan(model, required, plan.n1, plan.a1, plan.r1, plan.n2, plan.a2);
         };
         if (throwing)
             EXPECT_THROW(design(), std::runtime_error);
@@ -403,6 +443,8 @@ TEST(DoubleDesignTest, TheSearchersReportOnTheCallingThreadAndStopWhenAReportThr
         {
             EXPECT_TRUE(design());
             EXPECT_EQ(plan, (Plan{3482, 73, 93, 5354, 197})) << searchers;
+            const std::lock_guard lock(searcherThreads.mutex);
+            EXPECT_EQ(searcherThreads.seen.size(), static_cast<std::size_t>(searchers));
         }
         EXPECT_FALSE(elsewhere);
     }

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace Brosquin
 {
@@ -31,6 +37,40 @@ TEST(SearcherCountTest, TheKernelsTextsAreReadOrRefusedWhole)
         EXPECT_EQ(QuotaOfCpuMax(cpuMax), std::nullopt) << cpuMax;
     EXPECT_EQ(QuotaOfCfs("-1", "100000"), std::nullopt);
     EXPECT_EQ(QuotaOfCfs("100000", ""), std::nullopt);
+}
+
+TEST(SearcherCountTest, TheQuotaIsTheLeastAlongTheCgroupTreesPath)
+{
+    // A leaf without a quota under a parent of one and a half CPUs, in each version's tree as
+    // the kernel lays it out: the parent's quota holds.
+    using Files = std::vector<std::pair<std::string, std::string>>;
+    const Files v2 = {{"proc/self/cgroup", "0::/design/leaf\n"},
+                      {"sys/fs/cgroup/design/cpu.max", "150000 100000\n"},
+                      {"sys/fs/cgroup/design/leaf/cpu.max", "max 100000\n"}};
+    const Files v1 = {{"proc/self/cgroup", "12:memory:/design/leaf\n"
+                                           "4:cpu,cpuacct:/design/leaf\n"
+                                           "1:name=systemd:/design/leaf\n"},
+                      {"sys/fs/cgroup/cpu,cpuacct/cpu.cfs_quota_us", "-1\n"},
+                      {"sys/fs/cgroup/cpu,cpuacct/cpu.cfs_period_us", "100000\n"},
+                      {"sys/fs/cgroup/cpu,cpuacct/design/cpu.cfs_quota_us", "150000\n"},
+                      {"sys/fs/cgroup/cpu,cpuacct/design/cpu.cfs_period_us", "100000\n"},
+                      {"sys/fs/cgroup/cpu,cpuacct/design/leaf/cpu.cfs_quota_us", "-1\n"},
+                      {"sys/fs/cgroup/cpu,cpuacct/design/leaf/cpu.cfs_period_us", "100000\n"}};
+    for (const Files& tree : {v2, v1})
+    {
+        std::string folder = (std::filesystem::temp_directory_path() / "cgroupXXXXXX").string();
+        ASSERT_NE(mkdtemp(folder.data()), nullptr);
+        const std::filesystem::path root = folder;
+        for (const auto& [path, text] : tree)
+        {
+            std::filesystem::create_directories((root / path).parent_path());
+            std::ofstream(root / path) << text;
+        }
+        const std::optional<double> quota = CgroupQuota(root);
+        EXPECT_EQ(quota, 1.5) << tree.front().second;
+        EXPECT_EQ(SearcherCountOf(8, std::nullopt, quota), 2) << tree.front().second;
+        std::filesystem::remove_all(root);
+    }
 }
 
 TEST(SearcherCountTest, OneForEachCpuTheProcessMayUseUpToTheMost)

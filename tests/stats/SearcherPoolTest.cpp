@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <latch>
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace Brosquin
@@ -61,6 +63,33 @@ TEST(SearcherPoolTest, EachSearcherRunsOnAThreadOfItsOwnWhileTheCallerReports)
     pool.vdRun(
         3, search, [&] { ++reports; }, stop, std::chrono::hours(1));
     EXPECT_GE(reports, 5);
+    // A request that the last searcher makes just before it ends is still reported, though the
+    // caller, held in its report after the start until the searcher's thread has gone, finds the
+    // request and the end at once.
+    std::latch gone(1);
+    int lastReports = 0;
+    const auto last = [&]
+    {
+        // Destroyed as the thread exits, after the pool has counted the search as ended.
+        thread_local struct Exit
+        {
+            std::latch* latch = nullptr;
+            ~Exit()
+            {
+                if (latch != nullptr)
+                    latch->count_down();
+            }
+        } leaving;
+        leaving.latch = &gone;
+        pool.vdReportSoon();
+    };
+    const auto held = [&]
+    {
+        if (++lastReports == 1)
+            gone.wait();
+    };
+    pool.vdRun(1, last, held, stop, std::chrono::hours(1));
+    EXPECT_EQ(lastReports, 2);
 }
 
 TEST(SearcherPoolTest, TheFirstFailureStopsTheOthersAndIsRethrownOnceAllHaveEnded)
@@ -93,6 +122,40 @@ TEST(SearcherPoolTest, TheFirstFailureStopsTheOthersAndIsRethrownOnceAllHaveEnde
         EXPECT_TRUE(stopped);
         EXPECT_EQ(running, 0);
     }
+    // Where a searcher fails and the report, stopped by it, throws too, the searcher's failure
+    // came first. The pool runs again afresh: neither that failure nor the request that it cut
+    // short is left to the next run.
+    SearcherPool pool;
+    std::atomic<bool> stopped = false;
+    const auto failing = [&]
+    {
+        pool.vdReportSoon();
+        throw std::runtime_error("search");
+    };
+    const auto reportOnStop = [&]
+    {
+        stopped.wait(false);
+        throw std::logic_error("report");
+    };
+    const auto stop = [&]
+    {
+        stopped = true;
+        stopped.notify_all();
+    };
+    std::string thrown;
+    try
+    {
+        pool.vdRun(1, failing, reportOnStop, stop, std::chrono::hours(1));
+    }
+    catch (const std::exception& failure)
+    {
+        thrown = failure.what();
+    }
+    EXPECT_EQ(thrown, "search");
+    int reports = 0;
+    EXPECT_NO_THROW(pool.vdRun(
+        1, [] {}, [&] { ++reports; }, [] {}, std::chrono::hours(1)));
+    EXPECT_EQ(reports, 1);
 }
 
 } // namespace
