@@ -245,30 +245,32 @@ bool ReadTag(std::istream& in, int& tag)
             RefuseField());
 }
 
-// The window records up to the terminator. The plan list window is always open, so its record
-// stands among them once, wherever its window stood.
+// The window records up to the terminator. The plan list window is always open: a file without
+// its record leaves it where it stands, and each of several records moves it in turn. One right
+// after another leaves nothing of the one before, as no window opened between them, so that a
+// file of nothing else holds no more of them than of evaluation windows.
 bool ReadWindowRecords(std::istream& in, SessionFileContents& contents)
 {
     std::uint32_t evaluationWindows = 0;
-    bool planListRead = false;
     for (;;)
     {
         int tag = EndTag;
         if (!ReadTag(in, tag))
             return false;
         if (tag == EndTag)
-            return planListRead || RefuseField();
+            return true;
         if (tag == EvaluationTag && ++evaluationWindows > LargestEvaluationWindows)
             return RefuseSize();
         if (tag == PlanListTag)
         {
-            if (planListRead)
-                return RefuseField();
-            planListRead = true;
             PlanListRecord record;
             if (!ReadPlanListRecord(in, record))
                 return false;
-            contents.windows.emplace_back(record);
+            if (!contents.windows.empty() &&
+                std::holds_alternative<PlanListRecord>(contents.windows.back()))
+                contents.windows.back() = record;
+            else
+                contents.windows.emplace_back(record);
         }
         else
         {

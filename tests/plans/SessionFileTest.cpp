@@ -556,25 +556,33 @@ TEST_F(SessionFileTest, IntegersAreReadTruncatedTowardZero)
     EXPECT_NE(Read(loose), nullptr);
 }
 
-// The plan list window is always open: its record stands once among the windows, wherever.
-TEST_F(SessionFileTest, AMissingOrRepeatedPlanListRecordIsRefused)
+// The plan list window is always open: a file without its record leaves it where it stands, and
+// several records move it in turn.
+TEST_F(SessionFileTest, ThePlanListRecordIsOptionalAndMayRepeat)
 {
     const std::string file = SmallFile();
     const std::size_t list = file.find("\n1 0 20 20 348 922") + 1;
     const std::size_t next = file.find('\n', list) + 1;
-    const std::string record = file.substr(list, next - list);
     const std::string without = std::string(file).erase(list, next - list);
-    const std::string terminator = "0\n";
-    ASSERT_NE(Read(file), nullptr);
-    ASSERT_NE(Read(without.substr(0, without.size() - 2) + record + terminator), nullptr)
-        << "in front";
-    for (const std::string& bad : {without, std::string(file).insert(list, record),
-                                   file.substr(0, file.size() - 2) + record + terminator})
+    const std::string moved = "1 2 5 6 7 8 1 2 3 4 5 6 7 8\n";
+    // The kinds of the windows read, in order, and the height of each plan list record.
+    const auto windows = [](const std::string& text)
     {
-        EXPECT_EQ(Read(bad), nullptr) << bad;
-        EXPECT_FALSE(SizeRefused());
-    }
-    // A merge reads no window record beyond the first one's tag and place.
+        const auto contents = Read(text);
+        if (!contents)
+            return std::string("refused");
+        std::string kinds;
+        for (const WindowRecord& window : contents->windows)
+            kinds += std::holds_alternative<PlanListRecord>(window)
+                         ? std::to_string(std::get<PlanListRecord>(window).place.height)
+                         : std::string("e");
+        return kinds;
+    };
+    EXPECT_EQ(windows(without), "ee");
+    EXPECT_EQ(windows(std::string(file).insert(list, moved)), "e348e")
+        << "nothing opened between the two: the last holds";
+    EXPECT_EQ(windows(file.substr(0, file.size() - 2) + moved + "0\n"), "e348e7");
+    EXPECT_FALSE(SizeRefused());
     EXPECT_NE(Merged(without), nullptr);
 }
 
