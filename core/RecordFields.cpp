@@ -25,19 +25,32 @@ bool ReadNumber(std::istream& in, double& value)
     return true;
 }
 
-// No writer writes a fraction, or a zero with a minus sign ("-0"), where a whole number is due:
-// either marks a damaged file.
+namespace
+{
+
+// The range is that of the whole number, so that a truncated 1e300 is refused, never converted;
+// so is anything that is no number at all. A negative fraction truncates to -0, kept as 0.
+bool TakeInRange(double whole, double lowest, double highest, double& value)
+{
+    if (!(whole >= lowest && whole <= highest))
+        return RefuseField();
+    value = whole + 0.0;
+    return true;
+}
+
+} // namespace
+
+bool ReadTruncated(std::istream& in, double lowest, double highest, double& value)
+{
+    double number = 0;
+    return ReadNumber(in, number) && TakeInRange(std::trunc(number), lowest, highest, value);
+}
+
 bool ReadWhole(std::istream& in, double lowest, double highest, double& value)
 {
-    const bool minus = Real::PeekNonBlank(in) == '-';
     double number = 0;
-    if (!ReadNumber(in, number))
-        return false;
-    if (std::trunc(number) != number || number < lowest || number > highest ||
-        (minus && number == 0))
-        return RefuseField();
-    value = number;
-    return true;
+    return ReadNumber(in, number) && (std::trunc(number) == number || RefuseField()) &&
+           TakeInRange(number, lowest, highest, value);
 }
 
 bool ReadFlag(std::istream& in, bool& value)

@@ -76,7 +76,7 @@ bool ReadHeld(std::istream& in, bool (*held)(double), double& value)
 bool ReadMatchingCount(std::istream& in, std::uint32_t expected)
 {
     double count = 0;
-    return ReadWhole(in, expected, expected, count);
+    return ReadTruncated(in, expected, expected, count);
 }
 
 // The most lines a record may give a plot that takes any number of them: far more than a plot
@@ -208,13 +208,13 @@ void Plot::vdReadFromStream(std::istream& in, const Real& version, bool withSegm
 bool Plot::ReadSegments(std::istream& in)
 {
     std::int32_t count = 0;
-    if (!ReadWhole<std::int32_t>(in, 0, std::numeric_limits<std::int32_t>::max(), count))
+    if (!ReadTruncated<std::int32_t>(in, 0, std::numeric_limits<std::int32_t>::max(), count))
         return false;
     std::vector<std::vector<double>> read;
     for (std::int32_t k = 0; k < count; ++k)
     {
         double n = 0;
-        if (!ReadWhole(in, 0, std::numeric_limits<std::int32_t>::max(), n))
+        if (!ReadTruncated(in, 0, std::numeric_limits<std::int32_t>::max(), n))
             return false;
         // The line number, then n points; the array grows only with what is there to read.
         std::vector<double> segment{n};
@@ -234,8 +234,8 @@ bool Plot::ReadSegments(std::istream& in)
 bool Plot::ReadLineCount(std::istream& in)
 {
     std::int32_t count = 0;
-    if (!ReadWhole<std::int32_t>(in, std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max(), count))
+    if (!ReadTruncated<std::int32_t>(in, std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max(), count))
         return false;
     if (static_cast<std::int64_t>(count) == LineCount())
         return true;
@@ -268,18 +268,18 @@ bool Plot::ReadRecord(std::istream& in, const Real& version)
     const auto readSize = [&](Number set)
     { return ReadHeld(in, IsSize, number) && ((this->*set)(number), true); };
     const auto readColour = [&](void (Plot::*set)(Colour))
-    { return ReadWhole<Colour>(in, 0, LargestColour, colour) && ((this->*set)(colour), true); };
+    { return ReadTruncated<Colour>(in, 0, LargestColour, colour) && ((this->*set)(colour), true); };
     const auto readFlag = [&](void (Plot::*set)(bool))
     { return ReadFlag(in, flag) && ((this->*set)(flag), true); };
     const auto readCode = [&](int codes, Code set)
     {
-        return ReadWhole<std::uint8_t>(in, 0, static_cast<std::uint8_t>(codes - 1), code) &&
+        return ReadTruncated<std::uint8_t>(in, 0, static_cast<std::uint8_t>(codes - 1), code) &&
                ((this->*set)(code), true);
     };
     const auto readCount = [&](std::int32_t least, void (Plot::*set)(std::int32_t))
     {
-        return ReadWhole<std::int32_t>(in, least, std::numeric_limits<std::int32_t>::max(),
-                                       count) &&
+        return ReadTruncated<std::int32_t>(in, least, std::numeric_limits<std::int32_t>::max(),
+                                           count) &&
                ((this->*set)(count), true);
     };
     // Any two numbers: the drawing copes with a minimum that is not below its maximum. A setter
@@ -302,14 +302,14 @@ bool Plot::ReadRecord(std::istream& in, const Real& version)
     { return ReadHeld(in, IsWidth, number) && ((this->*set)(i, number), true); };
     const auto lineCode = [&](std::uint32_t i, int codes, LineCode set)
     {
-        return ReadWhole<std::uint8_t>(in, 0, static_cast<std::uint8_t>(codes - 1), code) &&
+        return ReadTruncated<std::uint8_t>(in, 0, static_cast<std::uint8_t>(codes - 1), code) &&
                ((this->*set)(i, code), true);
     };
     const bool version2 = FromVersion(version, 2.0);
 
     // A resolution outside the table is the first one.
-    if (!ReadWhole(in, std::numeric_limits<std::int32_t>::min(),
-                   std::numeric_limits<std::int32_t>::max(), number))
+    if (!ReadTruncated(in, std::numeric_limits<std::int32_t>::min(),
+                       std::numeric_limits<std::int32_t>::max(), number))
         return false;
     vdSetResolution(number >= 0 && number < ResolutionCount ? static_cast<std::int32_t>(number)
                                                             : 0);
@@ -327,7 +327,7 @@ bool Plot::ReadRecord(std::istream& in, const Real& version)
         readCount(0, &Plot::vdSetYAxisNumberTics) && readText(&Plot::vdSetXAxisLabel) &&
         readSize(&Plot::vdSetXAxisLabelSize) &&
         // Taken only when the plot has that many labels.
-        (!version2 || (ReadWhole(in, 0, std::numeric_limits<std::uint32_t>::max(), number) &&
+        (!version2 || (ReadTruncated(in, 0, std::numeric_limits<std::uint32_t>::max(), number) &&
                        (vdSetXAxisNumberLabels(static_cast<std::uint32_t>(number)), true))) &&
         readRange(&Plot::vdSetXAxisMinimum, &Plot::vdSetXAxisMaximum, &Plot::xMinimum,
                   &Plot::xMaximum) &&
@@ -351,7 +351,8 @@ bool Plot::ReadRecord(std::istream& in, const Real& version)
         const bool lineRead =
             ReadText(in, text) && (vdSetLineLabel(i, text.Text()), true) && ReadText(in, text) &&
             (vdSetLineValueText(i, text.Text()), true) && lineWidth(i, &Plot::vdSetLineThickness) &&
-            ReadWhole<Colour>(in, 0, LargestColour, colour) && (vdSetLineColor(i, colour), true) &&
+            ReadTruncated<Colour>(in, 0, LargestColour, colour) &&
+            (vdSetLineColor(i, colour), true) &&
             lineCode(i, LineStyleCount, &Plot::vdSetLineStyle) &&
             (!version2 || (ReadFlag(in, flag) && (vdSetLineConnectPoints(i, flag), true) &&
                            lineCode(i, PointStyleCount, &Plot::vdSetLinePointStyle) &&

@@ -222,6 +222,21 @@ TEST_F(SessionFileCommandsTest, ASavedSessionOpensAsItWasAndSavesTheSameBytes)
     EXPECT_EQ(Contents(again), saved);
     EXPECT_EQ(RecentFiles(), QStringList{path}) << "the file before is the first recent file";
 
+    // Without the plan list's record the file opens all the same, and the list keeps the place
+    // of a new session.
+    QByteArray unplaced = saved;
+    const qsizetype record = unplaced.indexOf("\n1 0 40 30 260 700 ") + 1;
+    ASSERT_GT(record, 0);
+    unplaced.remove(record, unplaced.indexOf('\n', record) + 1 - record);
+    vdWrite(again, unplaced);
+    user.vdClearRecords();
+    window->vdOpenSessionFile(again);
+    EXPECT_TRUE(user.Messages().empty());
+    EXPECT_EQ(Session().Count(), 4u);
+    EXPECT_EQ(EvaluationWindows().size(), 2u);
+    EXPECT_EQ(list->SubWindow()->geometry(), QRect(20, 20, 922, 348));
+    EXPECT_EQ(table->columnWidth(2), 372);
+
     // Named on the command line from its folder, the file opens under its full name.
     window.reset();
     const QString startedIn = QDir::currentPath();

@@ -173,8 +173,8 @@ TEST_F(SessionFileTest, AnUntitledSessionIsSevenLinesAndAWindowItsLines)
 
 TEST_F(SessionFileTest, ThePlanFactoryCreatesTheClassOfTheCodesOrRefusesTheRecord)
 {
-    auto plan = ReadRecord("0 0 0 \"50\"  \"2\"  0 0 \"\" ");
-    ASSERT_NE(dynamic_cast<DefectivesSingleSamplingPlan*>(plan.get()), nullptr);
+    auto plan = ReadRecord("0.7 0 0 \"50\"  \"2\"  0 0 \"\" ");
+    ASSERT_NE(dynamic_cast<DefectivesSingleSamplingPlan*>(plan.get()), nullptr) << "0.7 is 0";
     EXPECT_FALSE(ReadErrorOccurred());
     EXPECT_FALSE(plan->IsChecked());
     plan = ReadRecord("2 0 1 \"Board \"\"Foot\"\"\"  \"2.5\"  \"1\"  1 1 \"10\" ");
@@ -185,9 +185,9 @@ TEST_F(SessionFileTest, ThePlanFactoryCreatesTheClassOfTheCodesOrRefusesTheRecor
     EXPECT_NE(ReadRecord("1 0 1 \"0\" \"2\" 0 0 \"\""), nullptr);
     EXPECT_TRUE(ReadErrorOccurred());
 
-    for (const char* refused : {"1 9 1 \"50\" \"2\" 0 0 \"\"", "0.7 0 0 \"50\" \"2\" 0 0 \"\"",
-                                "0 5 1", "256 0 1", "-1 0 1", "0 0 2 \"50\" \"2\" 0 0 \"\"",
-                                "0 0 \"1\" \"50\"", "0 \"0\" 1", "2 0 1 Foot", "0 0", ""})
+    for (const char* refused :
+         {"1 9 1 \"50\" \"2\" 0 0 \"\"", "0 5 1", "256 0 1", "-1 0 1",
+          "0 0 2 \"50\" \"2\" 0 0 \"\"", "0 0 \"1\" \"50\"", "0 \"0\" 1", "2 0 1 Foot", "0 0", ""})
     {
         EXPECT_EQ(ReadRecord(refused), nullptr) << refused;
         EXPECT_TRUE(ReadErrorOccurred()) << refused;
@@ -435,6 +435,7 @@ TEST_F(SessionFileTest, ARecordThatCannotBePlacedRefusesTheWholeFile)
         {"\n2 0\n", "\n3 0\n"},                         // a fourth units row
         {"\"2.5\" \"10\" ", "\"-1\" \"10\" "},          // a negative cost
         {"\n11\n", "\n\"11\"\n"},                       // a quoted plan count
+        {"\n11\n", "\n11.5\n"},                         // a plan count not whole
         {"\n0 0 1 \"50\"", "\n0 12 1 \"50\""},          // a chain holding a single plan
         {"\n0 0 1 \"50\"", "\n0 0 3 \"50\""},           // a checked flag of 3
         {"6 2 4 1   0", "6 2 1 1   0"},                 // a plan twice
@@ -442,10 +443,11 @@ TEST_F(SessionFileTest, ARecordThatCannotBePlacedRefusesTheWholeFile)
         {"6 2 4 1   0", "6 2 12 1   0"},                // beyond the plans
         {"6 2 4 1   0", "6 2 4 2   0"},                 // two characteristics
         {"6 2 4 1   0", "6 0 4 1   0"},                 // no plan
-        {"6 2 4 1   0", "6 1.5 4 1   0"},               // half a count
-        {"400 600 6", "400 600 7"},                     // an eighth page
-        {"2 2 0 0 400", "2 3 0 0 400"},                 // a fourth window state
-        {"1 1 1 2 3 4", "1 1 1 2 -3 4"},                // a negative height
+        {"6 2 4 1   0", "6 2.5 4 1   0"},               // a window's plan count not whole
+        {"6 2 4 1   0", "6 2 4 1.5   0"},               // a plan number not whole
+        {"400 600 6", "400 600 7.5"},                   // an eighth page
+        {"2 2 0 0 400", "2 3.5 0 0 400"},               // a fourth window state
+        {"1 1 1 2 3 4", "1 1 1 2 -1.5 4"},              // a negative height
         {"1 1 1 2 3 4", "7 1 1 2 3 4"},                 // an unknown window
         {"\n  11 ", "\n  12 "},                         // a thirteenth size mode
         {"a=5\" \"0\"", "a=5\" \"1\""},                 // a Pa line marked a bound
@@ -512,69 +514,75 @@ TEST_F(SessionFileTest, OnlyBlanksAndLineEndsFollowTheTerminator)
     }
 }
 
-// No writer writes a fraction, or a zero with a minus sign, where a count, an index, a code or a
-// tag stands.
-TEST_F(SessionFileTest, AFractionOrAMinusZeroCountIsRefused)
+// Every integer is read as a number truncated toward zero and then checked against its range;
+// only the plan counts and plan numbers must be whole (above).
+TEST_F(SessionFileTest, IntegersAreReadTruncatedTowardZero)
 {
-    std::vector<WindowRecord> windows;
-    windows.emplace_back(DesignListRecord());
-    const std::string empty = SessionFileText(session, windows);
     const std::string file = SmallFile();
     const auto replaced =
-        [](std::string text, const std::string& piece, const std::string& replacement)
+        [](std::string text, std::initializer_list<std::pair<std::string, std::string>> changes)
     {
-        const std::size_t at = text.find(piece);
-        EXPECT_NE(at, std::string::npos) << piece;
-        return text.replace(at, piece.size(), replacement);
+        for (const auto& [piece, replacement] : changes)
+        {
+            const std::size_t at = text.find(piece);
+            EXPECT_NE(at, std::string::npos) << piece;
+            text.replace(at, piece.size(), replacement);
+        }
+        return text;
     };
-    const auto withZero = [&](const std::string& z) -> std::vector<std::string>
-    {
-        return {replaced(empty, " \n0\n", " \n" + z + "\n"),                      // the plan count
-                replaced(empty, "70\n0\n", "70\n" + z + "\n"),                    // the terminator
-                replaced(file, "\n1 1\n", "\n1 " + z + "\n"),                     // a units index
-                replaced(file, "\n2 0 0 0 0 0 0 1", "\n2 " + z + " 0 0 0 0 0 1"), // a state
-                replaced(file, "   1\n  0 0 1", "   1\n  0 " + z + " 1"), // a plot's resolution
-                replaced(file, "\"5\"  \"0\"  0 0", "\"5\"  \"0\"  " + z + " 0")}; // a method
-    };
-    ASSERT_NE(Read(empty), nullptr);
-    for (const char* zero : {"-0", "-0.0", "-0e5", "-0.000e-3", "-0.5", "0.7", "1e-1", "0.0000001"})
-    {
-        const std::vector<std::string> files = withZero(zero);
-        for (const std::string& bad : files)
-            EXPECT_EQ(Read(bad), nullptr) << bad;
-        EXPECT_EQ(Merged(files[0]), nullptr);
-        EXPECT_EQ(Merged(files[5]), nullptr);
-    }
-    EXPECT_EQ(Read(replaced(file, "\n2 0 0 0 0 0 0 1", "\n2.5 0 0 0 0 0 0 1")), nullptr) << "a tag";
-    // A whole number in another form is one still, and blanks and line ends may be any.
-    for (const char* zero : {"0.0", "0e5"})
-        for (const std::string& good : withZero(zero))
-            EXPECT_NE(Read(good), nullptr) << good;
+    const std::string fractions = replaced(
+        file, {{"\"0.10\" 0\n1 1\n", "\"0.10\" -0.5\n1.9 1.2\n"}, // symbol and units indexes
+               {"\"5\"  \"0\"  0 0", "\"5\"  \"0\"  0.6 0"},      // a method
+               {"\n2 0 0 0 0 0 0 1", "\n2.5 -0 0.7 -0.2 0.3 0.1 0.99 1"}, // tag, place, page
+               {"  0 0 1 \"OC Curve\"", "  0.5 -0.5 1.7 \"OC Curve\""},   // size mode, plot counts
+               {"0.2 255 1 1 0 0 0 0", "0.2 255.9 1.5 1 -0.3 0 0.8 0.1"}, // a line, plot counts
+               {"\n  0\n  0\n  0 0", "\n  0.9\n  -0.9\n  0.5 0"},         // the tables' size modes
+               {"20 20 348 922 20", "20.5 20 348 922.9 20.1"},            // the plan list
+               {"\n0\n", "\n-0.9\n"}});                                   // the terminator
+    const auto contents = Read(fractions);
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(SessionFileText(*contents->session, contents->windows), file);
+    EXPECT_NE(Merged(fractions), nullptr);
+
+    const auto read = Read(replaced(file, {{"348", "300.5"}, {"\"0\"  0 0", "\"0\"  1.6 0"}}));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(std::get<PlanListRecord>(read->windows[1]).place.height, 300);
+    EXPECT_EQ(read->session->Plan(1)->Description().Text(),
+              std::string("Single: n=5, a=0, Full Curtailing"));
+    // Blanks and line ends may be any.
     std::string loose;
     for (const char c : file)
         loose += c == ' ' ? "\t" : c == '\n' ? "\r\n" : std::string(1, c);
     EXPECT_NE(Read(loose), nullptr);
 }
 
-// The plan list window is always open: its record stands once among the windows, wherever.
-TEST_F(SessionFileTest, AMissingOrRepeatedPlanListRecordIsRefused)
+// The plan list window is always open: a file without its record leaves it where it stands, and
+// several records move it in turn.
+TEST_F(SessionFileTest, ThePlanListRecordIsOptionalAndMayRepeat)
 {
     const std::string file = SmallFile();
     const std::size_t list = file.find("\n1 0 20 20 348 922") + 1;
     const std::size_t next = file.find('\n', list) + 1;
-    const std::string record = file.substr(list, next - list);
     const std::string without = std::string(file).erase(list, next - list);
-    const std::string terminator = "0\n";
-    ASSERT_NE(Read(file), nullptr);
-    ASSERT_NE(Read(without.substr(0, without.size() - 2) + record + terminator), nullptr)
-        << "in front";
-    for (const std::string& bad : {without, std::string(file).insert(list, record),
-                                   file.substr(0, file.size() - 2) + record + terminator})
+    const std::string moved = "1 2 5 6 7 8 1 2 3 4 5 6 7 8\n";
+    // The kinds of the windows read, in order, and the height of each plan list record.
+    const auto windows = [](const std::string& text)
     {
-        EXPECT_EQ(Read(bad), nullptr) << bad;
-        EXPECT_FALSE(SizeRefused());
-    }
-    // A merge reads no window record beyond the first one's tag and place.
+        const auto contents = Read(text);
+        if (!contents)
+            return std::string("refused");
+        std::string kinds;
+        for (const WindowRecord& window : contents->windows)
+            kinds += std::holds_alternative<PlanListRecord>(window)
+                         ? std::to_string(std::get<PlanListRecord>(window).place.height)
+                         : std::string("e");
+        return kinds;
+    };
+    EXPECT_EQ(windows(without), "ee");
+    EXPECT_EQ(windows(std::string(file).insert(list, moved)), "e348e")
+        << "nothing opened between the two: the last holds";
+    EXPECT_EQ(windows(file.substr(0, file.size() - 2) + moved + "0\n"), "e348e7");
+    EXPECT_FALSE(SizeRefused());
     EXPECT_NE(Merged(without), nullptr);
 }
 
