@@ -3,6 +3,9 @@
 #include "graphics/Plot.h"
 #include "plans/DefectivesDoubleSamplingPlan.h"
 #include "plans/DefectivesMultipleSamplingPlan.h"
+#include "plans/DefectsPerUnitDoubleSamplingPlan.h"
+#include "plans/DefectsPerUnitMultipleSamplingPlan.h"
+#include "plans/DefectsPerUnitSingleSamplingPlan.h"
 #include "plans/SamplingPlanSession.h"
 
 #include <benchmark/benchmark.h>
@@ -72,6 +75,46 @@ void EvaluateTenDoubleAndMultiplePlans(benchmark::State& state)
     vdMeasureFirstBuild(state, session, Plot::ResolutionCount - 1);
 }
 BENCHMARK(EvaluateTenDoubleAndMultiplePlans)->Unit(benchmark::kMillisecond);
+
+// The summary of a plan for defects per unit curtailed on rejection, as the entry dialog's OK
+// builds it: the first argument the single plan (200, 5), the double plan (80, 2, 6, 80, 7) or the
+// five stages of 20 units (#/2, 0/3, 1/4, 2/5, 4/5); the second lots of any size (0) or a lot of
+// 500 units (1).
+void SummaryOfCurtailedPerUnitPlan(benchmark::State& state)
+{
+    const bool given = state.range(1) != 0;
+    const char* lot = given ? "500" : "";
+    for (auto _ : state)
+        switch (state.range(0))
+        {
+        case 0:
+        {
+            DefectsPerUnitSingleSamplingPlan plan;
+            plan.vdDescribe("200", "5", 1, given, lot);
+            benchmark::DoNotOptimize(plan);
+            break;
+        }
+        case 1:
+        {
+            DefectsPerUnitDoubleSamplingPlan plan;
+            plan.vdDescribe("80", "2", "6", "80", "7", 1, given, lot);
+            benchmark::DoNotOptimize(plan);
+            break;
+        }
+        default:
+        {
+            const std::vector<String> n(5, String("20"));
+            const std::vector<String> a = {"#", "0", "1", "2", "4"};
+            const std::vector<String> r = {"2", "3", "4", "5", "5"};
+            DefectsPerUnitMultipleSamplingPlan plan;
+            plan.vdDescribe(5, n.data(), a.data(), r.data(), 1, given, lot);
+            benchmark::DoNotOptimize(plan);
+        }
+        }
+}
+BENCHMARK(SummaryOfCurtailedPerUnitPlan)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // The goals for the large staged plans (bench/LargeStagedPlans.h): the summary, computed as the
 // entry dialog's OK builds the plan, within 1 s; the evaluation of Plans > Evaluate (the list, its
