@@ -11,6 +11,7 @@ inspection unit by unit (which needs none of the closed forms).
   python3 StagedPlanReferences.py cumulatives           the large plan from its cumulatives alone
   python3 StagedPlanReferences.py far-tail              the seven-stage plan rejected by a far tail
   python3 StagedPlanReferences.py late-acceptance       three stages that accept only at the last
+  python3 StagedPlanReferences.py whole-units           curtailed plans for defects per unit
 """
 import sys
 
@@ -112,7 +113,8 @@ def small_plans():
 # plain recursion over the counts going on (every count, nothing left out) at 25 digits: Pa,
 # E{#Stages}, the ASN with no curtailing and the ASN with every stage curtailed (for defective
 # units acceptance and rejection, for defects rejection only; the curtailed terms from their
-# closed forms, the tails summed term by term).
+# closed forms, the tails summed term by term, and for defects per unit on lots of any size the
+# whole units from their sum).
 def plain_recursion(stages, stage_points, tails, accept_units, reject_units):
     """stage_points(i, x, before) -> list of the probabilities of counts 0, 1, ... added by stage
     i entered with count x after `before` units; tails(i, x, before, k) -> P(count added <= k);
@@ -225,15 +227,21 @@ def poisson_row(mean, length):
 
 
 def defects_any(u):
-    """Poisson counts: only rejection is ever curtailed."""
+    """Poisson counts in whole units: only rejection is ever curtailed, after the unit in which
+    the count reaches the reject number, so that a stage entered with x inspects the sum over
+    t < 100 of P(x + D(t) < 101) units, D(t) the defects of its first t units."""
     u = mpf(u)
     row = poisson_row(100 * u, 101)
+    whole = {}
 
     def tails(i, x, before, k):
         return sum(row[:k + 1]) if k >= 0 else mpf(0)
 
     def reject_units(i, x, before, j):
-        return j / u * (1 - tails(i, x, before, j))
+        if j not in whole:
+            units = sum(gammainc(j, t * u, inf, regularized=True) for t in range(100))
+            whole[j] = units - 100 * tails(i, x, before, j - 1)
+        return whole[j]
 
     def accept_units(i, x, before, k):
         return 100 * tails(i, x, before, k)
@@ -382,6 +390,97 @@ def late_acceptance():
               f"E{{#Stages}} {nstr(sum(going[:k]), 20)}")
 
 
+# Plans for defects per unit curtailed on rejection inspect whole units: a stage stops after the
+# unit in which the count reaches its reject number. The ASN walks the counts unit by unit, each
+# unit adding Poisson(u) defects, or for a lot of N units holding T those of the T - d left that
+# lie in it, each with chance 1 / (units left); the single plans' also as the plain sum over
+# j < n of P(D(j) <= c), D(j) the defects of the first j units.
+def walk_units(stages, unit_points, curtail):
+    """The ASN of stages [(n, a, r)]; unit_points(d, k, need) gives the chances of 0 ... need
+    defects in the next unit, and of more, with d found among k units; curtail(i): whether stage
+    i stops at its reject number."""
+    going = {0: mpf(1)}
+    asn = mpf(0)
+    inspected = 0
+    for i, (n, a, r) in enumerate(stages):
+        state = dict(going)
+        for k in range(n):
+            after = {}
+            for d, chance in state.items():
+                if curtail(i) and d >= r:
+                    continue
+                asn += chance
+                for j, point in enumerate(unit_points(d, inspected + k, max(r - d, 0))):
+                    y = min(d + j, max(r, d))
+                    after[y] = after.get(y, 0) + chance * point
+            state = after
+        going = {d: chance for d, chance in state.items() if a < d < r}
+        inspected += n
+    return asn
+
+
+def unit_poisson(u):
+    def points(d, k, need):
+        row = poisson_row(u, need)
+        return row + [1 - sum(row)]
+    return points
+
+
+def unit_binomial(T, N):
+    def points(d, k, need):
+        left, q = T - d, mpf(1) / (N - k)
+        row = [(1 - q) ** left]
+        for j in range(min(need, left)):
+            row.append(row[-1] * (left - j) / (j + 1) * q / (1 - q))
+        return row + [1 - sum(row)]
+    return points
+
+
+def single_sum(u, n, c):
+    return sum(gammainc(c + 1, j * u, inf, regularized=True) for j in range(n))
+
+
+def single_sum_in_lot(T, n, c, N):
+    return sum(binomial_cumulative(c, T, mpf(j) / N) for j in range(n))
+
+
+def whole_units():
+    show_row = lambda name, value: print(f"{name}: {nstr(value, 20)}")
+    every = lambda i: True
+    later = lambda i: i > 0
+    for u, n, c in (("0.2", 20, 1), ("1e-9", 1000, 0), ("0.05", 60, 3), ("1.5", 40, 10),
+                    ("1.6", 40, 10), ("3", 20, 5), ("50", 5, 1)):
+        show_row(f"single ({n}, {c}) at {u}, walked", walk_units([(n, c, c + 1)],
+                                                                 unit_poisson(mpf(u)), every))
+        show_row(f"single ({n}, {c}) at {u}, summed", single_sum(mpf(u), n, c))
+    for T, N, n, c in ((40, 200, 20, 1), (2, 50, 10, 1), (1000000, 10000, 20, 2100)):
+        if T < 1000:
+            show_row(f"single ({n}, {c}), T = {T}, N = {N}, walked",
+                     walk_units([(n, c, c + 1)], unit_binomial(T, N), every))
+        show_row(f"single ({n}, {c}), T = {T}, N = {N}, summed", single_sum_in_lot(T, n, c, N))
+    for method, curtail in ((1, every), (2, later)):
+        show_row(f"double (13, 0, 2, 13, 1) at 0.1, method {method}",
+                 walk_units([(13, 0, 2), (13, 1, 2)], unit_poisson(mpf("0.1")), curtail))
+        show_row(f"double (30, 5, 20, 30, 30) at 0.5, method {method}",
+                 walk_units([(30, 5, 20), (30, 30, 31)], unit_poisson(mpf("0.5")), curtail))
+        show_row(f"double (10, 1, 4, 10, 5), T = 30, N = 100, method {method}",
+                 walk_units([(10, 1, 4), (10, 5, 6)], unit_binomial(30, 100), curtail))
+    five = [(20, -1, 2), (20, 0, 3), (20, 1, 4), (20, 2, 5), (20, 4, 5)]
+    for method, curtail in ((1, every), (2, later)):
+        for T in (1, 2, 5, 40):
+            show_row(f"five stages, T = {T}, N = 500, method {method}",
+                     walk_units(five, unit_binomial(T, 500), curtail))
+        for u in ("0.01", "0.08", "2"):
+            show_row(f"five stages at {u}, method {method}",
+                     walk_units(five, unit_poisson(mpf(u)), curtail))
+    # Large counts: the units near the (c + 1)-th defect's, the others adding 1 or 0 to the
+    # sum to far below its last digit.
+    show_row("single (3000, 100000) at 50, summed",
+             2000 - 60 + sum(gammainc(100001, j * mpf(50), inf, regularized=True)
+                             for j in range(2000 - 60, 2000 + 60)))
+    show_row("single (2000, 3) at 1e-5, summed", single_sum(mpf("1e-5"), 2000, 3))
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 1:
         small_plans()
@@ -396,6 +495,8 @@ if __name__ == "__main__":
         far_tail()
     elif sys.argv[1] == "late-acceptance":
         late_acceptance()
+    elif sys.argv[1] == "whole-units":
+        whole_units()
     else:
         mp.dps = 25
         kind, level = sys.argv[1], sys.argv[2]
