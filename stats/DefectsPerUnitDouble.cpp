@@ -116,9 +116,9 @@ bool DefectsPerUnitDoubleDesignThreeLevels(double AQL, double maximumAQL, double
                                            int& a1, int& r1, int& n2, int& a2, std::uint8_t method,
                                            const DesignProgress& progress)
 {
-    return vdDesignDoublePlan(
-        poissonModel, {AQL, maximumAQL, LTPD, PaAQL, PaLTPD, p0, C0, C1, method, progress}, n1, a1,
-        r1, n2, a2);
+    return vdDesignDoublePlan(poissonModel,
+                              {AQL, maximumAQL, LTPD, PaAQL, PaLTPD, p0, C0, C1, method, progress},
+                              n1, a1, r1, n2, a2);
 }
 
 } // namespace Brosquin

@@ -17,8 +17,8 @@ constexpr StageCurtailing none = {};
 double DefectsPerUnitMultipleProbabilityAcceptance(double u, int k, const int n[], const int a[],
                                                    const int r[])
 {
-    return EvaluateStages(UnitDefectsAnyLot{{u}}, Plan{k, n, a, r}, StagedMeasure::probabilityAcceptance,
-                          none);
+    return EvaluateStages(UnitDefectsAnyLot{{u}}, Plan{k, n, a, r},
+                          StagedMeasure::probabilityAcceptance, none);
 }
 
 double DefectsPerUnitMultipleProbabilityAcceptanceFiniteLot(std::int64_t T, int k, const int n[],
@@ -31,7 +31,8 @@ double DefectsPerUnitMultipleProbabilityAcceptanceFiniteLot(std::int64_t T, int 
 double DefectsPerUnitMultipleAverageSampleNumber(double u, int k, const int n[], const int a[],
                                                  const int r[], std::uint8_t method)
 {
-    return EvaluateStages(UnitDefectsAnyLot{{u}}, Plan{k, n, a, r}, StagedMeasure::averageSampleNumber,
+    return EvaluateStages(UnitDefectsAnyLot{{u}}, Plan{k, n, a, r},
+                          StagedMeasure::averageSampleNumber,
                           DefectsMultipleStageCurtailing(method));
 }
 
@@ -47,7 +48,8 @@ double DefectsPerUnitMultipleAverageSampleNumberFiniteLot(std::int64_t T, int k,
 double DefectsPerUnitMultipleExpectedStages(double u, int k, const int n[], const int a[],
                                             const int r[])
 {
-    return EvaluateStages(UnitDefectsAnyLot{{u}}, Plan{k, n, a, r}, StagedMeasure::expectedStages, none);
+    return EvaluateStages(UnitDefectsAnyLot{{u}}, Plan{k, n, a, r}, StagedMeasure::expectedStages,
+                          none);
 }
 
 double DefectsPerUnitMultipleExpectedStagesFiniteLot(std::int64_t T, int k, const int n[],
@@ -71,8 +73,9 @@ StagedMeasures DefectsPerUnitMultipleMeasuresFiniteLot(std::int64_t T, int k, co
                                                        std::uint8_t method, StagedMeasure wanted,
                                                        const StagedConditionals* prepared)
 {
-    return EvaluateStagedMeasures(UnitDefectsGivenLot{{T, static_cast<double>(N)}}, Plan{k, n, a, r},
-                                  DefectsMultipleStageCurtailing(method), wanted, prepared);
+    return EvaluateStagedMeasures(UnitDefectsGivenLot{{T, static_cast<double>(N)}},
+                                  Plan{k, n, a, r}, DefectsMultipleStageCurtailing(method), wanted,
+                                  prepared);
 }
 
 } // namespace Brosquin

@@ -72,8 +72,7 @@ double PoissonSingleAverageSampleNumberFiniteLot(std::int64_t T, double amount, 
     if (inspected == Inspected::material)
         return material;
     const double certain[] = {1.0};
-    return material +
-           UnitDefectsGivenLot{{T, lot}}.RestOfLastUnits(certain, 0, amount, 0.0, c + 1);
+    return material + UnitDefectsGivenLot{{T, lot}}.RestOfLastUnits(certain, 0, amount, 0.0, c + 1);
 }
 
 void PoissonSingleDesignTwoLevels(double AQL, double LTPD, double PaAQL, double PaLTPD, int& n,

@@ -231,12 +231,11 @@ double DecidedUnits(const Lot& lot, Work<Size>& work, std::int64_t lowest, Size 
                                });
     if (!curtailing.bRejection)
         return decided + units * rejected;
-    decided += Weighted(work, lowest, lowest, highest, lot.RejectionDiagonal(size, before, reject),
-                        false,
-                        [&](std::int64_t x) {
-                            return static_cast<double>(reject - x) *
-                                   lot.RejectionFactor(size, before, x);
-                        });
+    decided +=
+        Weighted(work, lowest, lowest, highest, lot.RejectionDiagonal(size, before, reject), false,
+                 [&](std::int64_t x) {
+                     return static_cast<double>(reject - x) * lot.RejectionFactor(size, before, x);
+                 });
     // Counted in whole units, the last unit inspected is inspected to its end.
     if constexpr (requires { lot.RestOfLastUnits(work.reaching, lowest, size, before, reject); })
         decided += lot.RestOfLastUnits(work.reaching, lowest, size, before, reject);

@@ -21,8 +21,10 @@
 // material's are the integral of f over [0, n], and whole units add the rest of the last unit,
 // E[1 - frac(Y); Y < n] = sum f(j) - integral f.
 //
-// Up to 1.5 defects a unit, the rest comes from the Euler-Maclaurin formula
-//   sum f(j) - integral f = (f(0) - f(n)) / 2 + sum over m of B(2m) / (2m)! (f'(2m-1)(n) - f'(2m-1)(0)).
+// Up to 1.5 defects a unit, the rest comes from the Euler-Maclaurin formula, with d(p) the p-th
+// derivative of f,
+//   sum f(j) - integral f
+//     = (f(0) - f(n)) / 2 + sum over m of B(2m) / (2m)! (d(2m-1)(n) - d(2m-1)(0)).
 // f is P(x + D(t) < r), Poisson of mean t u or binomial of the T - x defects left at t / M, so each
 // derivative is a difference of the stage's point probabilities: summed over the counts entered
 // with, differences of the probabilities of the counts just below r at the stage's end and its
@@ -77,7 +79,7 @@ struct Scratch
     std::vector<double> tails;
     std::vector<double> points;
     std::vector<double> differences;
-    std::vector<double> moments;
+    std::vector<double> factors;
 };
 
 // The thread's working storage, kept from one evaluation to the next.
@@ -139,21 +141,35 @@ template <class Lot>
 double RestOfLastUnits(const Lot& lot, std::span<const double> reaching, std::int64_t lowest,
                        double size, double before, std::int64_t reject)
 {
-    // Counts at or above the reject number reject at once, inspecting nothing.
+    // Counts at or above the reject number reject at once, inspecting nothing; from those below
+    // the counts the stage can add with a chance, the stage cannot reach it.
     const std::int64_t highest =
         std::min(lowest + static_cast<std::int64_t>(reaching.size()) - 1, reject - 1);
-    if (highest < lowest || !(lot.Rate(before, lowest) > 0.0))
+    const std::int64_t first = std::max(lowest, reject - 1 - lot.Added(size, before).hi);
+    if (highest < first || !(lot.Rate(before, first) > 0.0))
         return 0.0;
-    reaching = reaching.first(static_cast<std::size_t>(highest - lowest + 1));
+    reaching = reaching.subspan(static_cast<std::size_t>(first - lowest),
+                                static_cast<std::size_t>(highest - first + 1));
+    lowest = first;
     Scratch& scratch = ScratchSpace();
-    const double rejected = WeightedTails(reaching, lowest, lowest, highest,
-                                          lot.Counted(size, before, reject - 1), false,
-                                          unweighted, scratch);
+    const double rejected =
+        WeightedTails(reaching, lowest, lowest, highest, lot.Counted(size, before, reject - 1),
+                      false, unweighted, scratch);
     const double rate = lot.Rate(before, lowest);
     if (rate <= smoothestRate)
+    {
+        // A count entered with adds at most its chance of rejecting here: below 2^-60 of it,
+        // the counts from which rejection is less likely add nothing that shows.
+        const auto rejecting = std::find_if(scratch.tails.begin(), scratch.tails.end(),
+                                            [](double tail) { return tail > 0x1p-60; }) -
+                               scratch.tails.begin();
+        if (rejecting == static_cast<std::ptrdiff_t>(scratch.tails.size()))
+            return 0.5 * rejected;
         return 0.5 * rejected +
-               lot.EulerMaclaurinTerms(reaching, lowest, size, before, reject, TermsFor(rate),
+               lot.EulerMaclaurinTerms(reaching.subspan(static_cast<std::size_t>(rejecting)),
+                                       lowest + rejecting, size, before, reject, TermsFor(rate),
                                        scratch);
+    }
     // Whole units one by one: the units on the rejected paths are the sum over j < n of
     // P(going on after j units) - P(going on after n) = rejected - (rejected within j units).
     // Up to the units within which no count can reach the reject number, each adds rejected.
@@ -163,7 +179,7 @@ double RestOfLastUnits(const Lot& lot, std::span<const double> reaching, std::in
     {
         const std::int64_t middle = surelyBelow + (beyond - surelyBelow) / 2;
         (lot.Added(static_cast<double>(middle), before).hi <= reject - 1 - highest ? surelyBelow
-                                                                                  : beyond) =
+                                                                                   : beyond) =
             middle;
     }
     const std::int64_t units = static_cast<std::int64_t>(size);
@@ -171,25 +187,20 @@ double RestOfLastUnits(const Lot& lot, std::span<const double> reaching, std::in
     const double total = std::accumulate(reaching.begin(), reaching.end(), 0.0);
     for (std::int64_t j = surelyBelow + 1; j < units; ++j)
     {
-        const double rejectedWithin =
-            WeightedTails(reaching, lowest, lowest, highest,
-                          lot.Counted(static_cast<double>(j), before, reject - 1), false,
-                          unweighted, scratch);
+        const double rejectedWithin = WeightedTails(
+            reaching, lowest, lowest, highest,
+            lot.Counted(static_cast<double>(j), before, reject - 1), false, unweighted, scratch);
         // The terms fall with j: past this one, the rest of them is below units left times it.
         const double term = std::max(rejected - rejectedWithin, 0.0);
         whole += term;
         if (term * static_cast<double>(units - j) <= negligible * 0x1p-4 * total)
             break;
     }
-    const double material =
-        WeightedTails(reaching, lowest, lowest, highest, lot.RejectionDiagonal(size, before, reject),
-                      false,
-                      [&](std::int64_t x)
-                      {
-                          return static_cast<double>(reject - x) *
-                                 lot.RejectionFactor(size, before, x);
-                      },
-                      scratch);
+    const double material = WeightedTails(
+        reaching, lowest, lowest, highest, lot.RejectionDiagonal(size, before, reject), false,
+        [&](std::int64_t x)
+        { return static_cast<double>(reject - x) * lot.RejectionFactor(size, before, x); },
+        scratch);
     return whole - material;
 }
 
@@ -245,9 +256,11 @@ struct UnitDefectsGivenLot : DefectsGivenLot
 
     // With M units left, q = n / M and T' = T - x: f = B(k; T', t / M), whose p-th derivative is
     // -T'(T' - 1)...(T' - p + 1) / M^p times the (p - 1)-th backward difference of b(k; T' - p, q)
-    // at k = r - 1 - x; written with T' trials, the points at the count z = k + p carry the
-    // falling factorial (z - x)(z - x - 1)...(z - x - p + 1) / n^p instead. At t = 0 all of b is
-    // at 0.
+    // at k = r - 1 - x. The points b(r - 1 - i - x; T' - p, q) are b(r - 1 - i - x; T', q) times
+    // (T - r + 1 + i)(T - r + i)...(T - r + 2 + i - p) / (T'(T' - 1)...(T' - p + 1) (1 - q)^p),
+    // whose falling factorial does not depend on x: summed over x, the derivatives are those
+    // factors times the probabilities G(y) of the counts y = r - 1 - i at the stage's end. At t = 0
+    // all of b is at 0, and G is reaching itself.
     double EulerMaclaurinTerms(std::span<const double> reaching, std::int64_t lowest, double size,
                                double before, std::int64_t reject, int terms,
                                wholeUnits::Scratch& scratch) const
@@ -256,58 +269,93 @@ struct UnitDefectsGivenLot : DefectsGivenLot
         const std::int64_t orders = 2 * static_cast<std::int64_t>(terms) - 1;
         const double left = L - before;
         const double q = Share(size, before);
-        // n, or the units left where the stage takes them all.
-        const double inspected = left * q;
-        // moments[p * orders + s]: the sum at z = r + s of reaching[x] b(z - x; T - x, q) times
-        // the falling factorial of order p of z - x over n^p.
-        scratch.moments.assign(static_cast<std::size_t>((orders + 1) * orders), 0.0);
-        for (std::int64_t s = 0; s < orders; ++s)
+        // G(r - 1 - i) for i = 0 ... orders - 1, from the points at the highest count with any
+        // defect left down, each by b(y - 1 - x) / b(y - x) = (y - x)(1 - q) / ((T - y + 1) q).
+        std::vector<double>& atEnd = scratch.differences;
+        atEnd.assign(static_cast<std::size_t>(orders), 0.0);
+        const std::int64_t top = std::min(reject - 1, T);
+        if (q < 1.0 && top >= lowest)
         {
-            const std::int64_t z = reject + s;
-            const std::int64_t last = std::min(highest, z);
-            if (z > T || last < lowest)
-                continue;
-            FillLogConcave(lowest, last, DefectsBinomialDiagonal{T + 1, q, z}, freshEveryUsedOnce,
-                           scratch.points);
-            for (std::int64_t x = lowest; x <= last; ++x)
+            FillLogConcave(lowest, highest, DefectsBinomialDiagonal{T + 1, q, top},
+                           freshEveryUsedOnce, scratch.points);
+            const double odds = (1.0 - q) / q;
+            for (std::int64_t y = top; y >= std::max(reject - orders, lowest); --y)
             {
-                double product = reaching[static_cast<std::size_t>(x - lowest)] *
-                                 scratch.points[static_cast<std::size_t>(x - lowest)];
-                for (std::int64_t p = 1; p <= orders && product != 0.0; ++p)
-                {
-                    product *= static_cast<double>(z - x - p + 1) / inspected;
-                    scratch.moments[static_cast<std::size_t>(p * orders + s)] += product;
-                }
+                const double step = odds / static_cast<double>(T - y);
+                if (y < top)
+                    for (std::int64_t x = lowest; x <= std::min(highest, y); ++x)
+                        scratch.points[static_cast<std::size_t>(x - lowest)] *=
+                            static_cast<double>(y + 1 - x) * step;
+                double sum = 0.0;
+                for (std::int64_t x = lowest; x <= std::min(highest, y); ++x)
+                    sum += reaching[static_cast<std::size_t>(x - lowest)] *
+                           scratch.points[static_cast<std::size_t>(x - lowest)];
+                atEnd[static_cast<std::size_t>(reject - 1 - y)] = sum;
             }
         }
+        // factors[i]: (T - r + 1 + i)(T - r + i)...(T - r + 2 + i - p) / M^p, 0 where fewer than p
+        // defects are left beside the count r - 1 - i; from one odd p to the next, two more.
+        std::vector<double>& factors = scratch.factors;
+        factors.assign(static_cast<std::size_t>(orders), 1.0 / left);
+        for (std::int64_t i = 0; i < orders; ++i)
+            factors[static_cast<std::size_t>(i)] *=
+                PositivePart(static_cast<double>(T - reject + 1 + i));
+        const double inverseSquare = 1.0 / (left * left);
         double sum = 0.0;
         for (std::int64_t p = 1; p <= orders; p += 2)
         {
-            // The difference at the end: the entries i = 0 ... p - 1 at z = r - 1 - i + p.
-            double atEnd = 0.0;
+            if (p > 1)
+                for (std::int64_t i = 0; i < orders; ++i)
+                {
+                    const auto m = static_cast<double>(T - reject + 1 + i - p);
+                    factors[static_cast<std::size_t>(i)] *=
+                        PositivePart(m + 2.0) * PositivePart(m + 1.0) * inverseSquare;
+                }
+            const double scale = q < 1.0 ? std::pow(1.0 - q, -static_cast<double>(p)) : 0.0;
+            double difference = 0.0;
             double binomial = 1.0;
             for (std::int64_t i = 0; i < p; ++i)
             {
-                const double moment = scratch.moments[static_cast<std::size_t>(p * orders + p - 1 - i)];
-                atEnd += ((p - 1 - i) % 2 == 0 ? binomial : -binomial) * moment;
+                const double factor = factors[static_cast<std::size_t>(i)];
+                const std::int64_t y = reject - 1 - i;
+                const double start = y >= lowest && y <= highest
+                                         ? reaching[static_cast<std::size_t>(y - lowest)]
+                                         : 0.0;
+                const double end = factor == 0.0 ? 0.0 : scale * atEnd[static_cast<std::size_t>(i)];
+                difference +=
+                    ((p - 1 - i) % 2 == 0 ? binomial : -binomial) * factor * (start - end);
                 binomial = binomial * static_cast<double>(p - 1 - i) / static_cast<double>(i + 1);
             }
-            // At the start: the counts x with k = r - 1 - x from 0 to p - 1.
-            double atStart = 0.0;
-            for (std::int64_t x = std::max(lowest, reject - p); x <= highest; ++x)
-            {
-                const std::int64_t k = reject - 1 - x;
-                double factor = reaching[static_cast<std::size_t>(x - lowest)];
-                for (std::int64_t j = 0; j < p; ++j)
-                    factor *= PositivePart(static_cast<double>(T - x - j)) / left;
-                double binomialK = 1.0;
-                for (std::int64_t j = 0; j < k; ++j)
-                    binomialK = binomialK * static_cast<double>(p - 1 - j) / static_cast<double>(j + 1);
-                atStart += ((p - 1 - k) % 2 == 0 ? binomialK : -binomialK) * factor;
-            }
-            sum += wholeUnits::bernoulliOverFactorial[p / 2] * (atStart - atEnd);
+            if (q >= 1.0)
+                difference -= EndOfTheLot(reaching, lowest, reject, p, left);
+            sum += wholeUnits::bernoulliOverFactorial[p / 2] * difference;
         }
         return sum;
+    }
+
+    // A stage that inspects every unit left finds every defect left: b(k - i; T' - p, 1) is 1 at
+    // i = r - 1 - T + p alone, whatever x, and the sum of the derivatives over x is that term's
+    // coefficient times the sum of reaching[x] T'(T' - 1)...(T' - p + 1) / M^p.
+    double EndOfTheLot(std::span<const double> reaching, std::int64_t lowest, std::int64_t reject,
+                       std::int64_t p, double left) const
+    {
+        const std::int64_t i = reject - 1 - T + p;
+        if (i < 0 || i > p - 1)
+            return 0.0;
+        double binomial = 1.0;
+        for (std::int64_t j = 0; j < i; ++j)
+            binomial = binomial * static_cast<double>(p - 1 - j) / static_cast<double>(j + 1);
+        double sum = 0.0;
+        for (std::size_t at = 0; at < reaching.size(); ++at)
+        {
+            double factor = reaching[at];
+            for (std::int64_t s = 0; s < p; ++s)
+                factor *= PositivePart(
+                              static_cast<double>(T - lowest - static_cast<std::int64_t>(at) - s)) /
+                          left;
+            sum += factor;
+        }
+        return ((p - 1 - i) % 2 == 0 ? binomial : -binomial) * sum;
     }
 
     double RestOfLastUnits(std::span<const double> reaching, std::int64_t lowest, Size size,

@@ -18,11 +18,11 @@ struct InspectedLot
 {
     enum Kind
     {
-        binomial,       // defective units, lots of any size: each unit defective with chance p
-        hypergeometric, // defective units, D of a lot of N
-        poisson,        // defects at rate p per unit of material
-        defectsInLot,   // T defects spread evenly over a lot of amount N
-        unitDefects,    // defects at rate p per unit, counted unit by unit
+        binomial,         // defective units, lots of any size: each unit defective with chance p
+        hypergeometric,   // defective units, D of a lot of N
+        poisson,          // defects at rate p per unit of material
+        defectsInLot,     // T defects spread evenly over a lot of amount N
+        unitDefects,      // defects at rate p per unit, counted unit by unit
         unitDefectsInLot, // T defects spread evenly over a lot of N units, counted unit by unit
     };
     Kind kind;
@@ -168,10 +168,9 @@ inline InspectionOutcome InspectItemByItem(const InspectedLot& lot,
                 // Unit by unit; counts at or above the reject number are kept as one.
                 const auto n = static_cast<std::int64_t>(stage.n);
                 // Counts beyond those any unit can add have no chance.
-                const auto reach =
-                    lot.kind == InspectedLot::unitDefects
-                        ? n * static_cast<std::int64_t>(PoissonPoints(lot.p).size())
-                        : lot.count - x + 1;
+                const auto reach = lot.kind == InspectedLot::unitDefects
+                                       ? n * static_cast<std::int64_t>(PoissonPoints(lot.p).size())
+                                       : lot.count - x + 1;
                 const std::int64_t most = std::clamp<std::int64_t>(stage.r - x, 0, reach);
                 std::vector<long double> state = {fx};
                 for (std::int64_t k = 0; k < n; ++k)
@@ -183,8 +182,9 @@ inline InspectionOutcome InspectItemByItem(const InspectedLot& lot,
                         if (chance == 0.0L || (stage.curtailRejection && d >= most))
                             continue;
                         outcome.asn += chance;
-                        const std::vector<long double> unit = UnitPoints(
-                            lot, lot.count - x - d, lot.size - before - k, std::max<std::int64_t>(most - d, 0));
+                        const std::vector<long double> unit =
+                            UnitPoints(lot, lot.count - x - d, lot.size - before - k,
+                                       std::max<std::int64_t>(most - d, 0));
                         for (std::int64_t j = 0; j < static_cast<std::int64_t>(unit.size()); ++j)
                             after[std::min(d + j, most)] += chance * unit[j];
                     }
@@ -221,8 +221,8 @@ inline InspectionOutcome InspectItemByItem(const InspectedLot& lot,
                 const std::vector<long double> wider =
                     inLot ? BinomialPoints(left + 1, stage.n / rest) : points;
                 // Beyond the counts with any chance the terms vanish.
-                const auto terms = std::min<std::int64_t>(
-                    stage.r - x, static_cast<std::int64_t>(wider.size()));
+                const auto terms =
+                    std::min<std::int64_t>(stage.r - x, static_cast<std::int64_t>(wider.size()));
                 for (std::int64_t i = 0; i < terms; ++i)
                 {
                     if (inLot)

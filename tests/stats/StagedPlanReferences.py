@@ -430,9 +430,11 @@ def unit_binomial(T, N):
     def points(d, k, need):
         left, q = T - d, mpf(1) / (N - k)
         row = [(1 - q) ** left]
-        for j in range(min(need, left)):
+        if q == 1:
+            row = [mpf(0)] * left + [mpf(1)]
+        for j in range(len(row) - 1, min(need, left)):
             row.append(row[-1] * (left - j) / (j + 1) * q / (1 - q))
-        return row + [1 - sum(row)]
+        return row[:need + 1] + ([1 - sum(row[:need + 1])] if need < left else [])
     return points
 
 
@@ -473,6 +475,12 @@ def whole_units():
         for u in ("0.01", "0.08", "2"):
             show_row(f"five stages at {u}, method {method}",
                      walk_units(five, unit_poisson(mpf(u)), curtail))
+    # Lots whose units the plan inspects to the last.
+    for T in (3, 8):
+        show_row(f"five stages, T = {T}, N = 100, method 1",
+                 walk_units(five, unit_binomial(T, 100), every))
+    show_row("double (10, 1, 4, 10, 5), T = 30, N = 20, method 1",
+             walk_units([(10, 1, 4), (10, 5, 6)], unit_binomial(30, 20), every))
     # Large counts: the units near the (c + 1)-th defect's, the others adding 1 or 0 to the
     # sum to far below its last digit.
     show_row("single (3000, 100000) at 50, summed",

@@ -77,7 +77,8 @@ TEST(StagedPlansTest, CurtailedPlansForDefectsPerUnitInspectWholeUnits)
     // unit by unit, each unit adding Poisson(u) defects or those of the lot's that lie in it; the
     // single plans also as the sum over j < n of P(D(j) <= c). Rates from 1e-9 to 50 defects a
     // unit, on both sides of 1.5; counts to reject from 1 to 100,001; lots holding 1 defect to
-    // 100 a unit; first and later stages curtailed (methods 1 and 2).
+    // 100 a unit, and lots the plan inspects to the last unit; first and later stages curtailed
+    // (methods 1 and 2).
     struct WholeUnits
     {
         std::vector<int> n, a, r; // one stage: single; two: double
@@ -86,8 +87,7 @@ TEST(StagedPlansTest, CurtailedPlansForDefectsPerUnitInspectWholeUnits)
         std::uint8_t method;
         long double asn;
     };
-    const std::vector<int> five[3] = {
-        {20, 20, 20, 20, 20}, {-1, 0, 1, 2, 4}, {2, 3, 4, 5, 5}};
+    const std::vector<int> five[3] = {{20, 20, 20, 20, 20}, {-1, 0, 1, 2, 4}, {2, 3, 4, 5, 5}};
     const WholeUnits references[] = {
         {{20}, {1}, {2}, 0.2, 0, 1, 9.9035432804949540931L},
         {{1000}, {0}, {1}, 1e-9, 0, 1, 999.99950050016641671L},
@@ -120,6 +120,9 @@ TEST(StagedPlansTest, CurtailedPlansForDefectsPerUnitInspectWholeUnits)
         {five[0], five[1], five[2], 0.01, 0, 2, 48.026942452936319157L},
         {five[0], five[1], five[2], 0.08, 0, 2, 37.851296830789490843L},
         {five[0], five[1], five[2], 2, 0, 2, 20.000000000000000267L},
+        {five[0], five[1], five[2], 3, 100, 1, 64.9069L},
+        {five[0], five[1], five[2], 8, 100, 1, 29.7921592024181324L},
+        {{10, 10}, {1, 5}, {4, 6}, 30, 20, 1, 3.0800617297665550803L},
     };
     for (const WholeUnits& w : references)
     {
@@ -129,15 +132,15 @@ TEST(StagedPlansTest, CurtailedPlansForDefectsPerUnitInspectWholeUnits)
                                         << ", N " << w.N << ", method " << int(w.method));
         double asn = 0.0;
         if (k == 1)
-            asn = w.N > 0 ? DefectsPerUnitSingleAverageSampleNumberFiniteLot(T, w.n[0], w.a[0],
-                                                                            w.N, w.method)
-                          : DefectsPerUnitSingleAverageSampleNumber(w.level, w.n[0], w.a[0],
-                                                                    w.method);
+            asn = w.N > 0
+                      ? DefectsPerUnitSingleAverageSampleNumberFiniteLot(T, w.n[0], w.a[0], w.N,
+                                                                         w.method)
+                      : DefectsPerUnitSingleAverageSampleNumber(w.level, w.n[0], w.a[0], w.method);
         else if (k == 2)
             asn = w.N > 0 ? DefectsPerUnitDoubleAverageSampleNumberFiniteLot(
                                 T, w.n[0], w.a[0], w.r[0], w.n[1], w.a[1], w.N, w.method)
-                          : DefectsPerUnitDoubleAverageSampleNumber(
-                                w.level, w.n[0], w.a[0], w.r[0], w.n[1], w.a[1], w.method);
+                          : DefectsPerUnitDoubleAverageSampleNumber(w.level, w.n[0], w.a[0], w.r[0],
+                                                                    w.n[1], w.a[1], w.method);
         else
             asn = w.N > 0 ? DefectsPerUnitMultipleAverageSampleNumberFiniteLot(
                                 T, k, w.n.data(), w.a.data(), w.r.data(), w.N, w.method)
