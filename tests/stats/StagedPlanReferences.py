@@ -12,6 +12,7 @@ inspection unit by unit (which needs none of the closed forms).
   python3 StagedPlanReferences.py far-tail              the seven-stage plan rejected by a far tail
   python3 StagedPlanReferences.py late-acceptance       three stages that accept only at the last
   python3 StagedPlanReferences.py whole-units           curtailed plans for defects per unit
+  python3 StagedPlanReferences.py whole-units-split     the same with counts in the hundreds and more
 """
 import sys
 
@@ -489,6 +490,148 @@ def whole_units():
     show_row("single (2000, 3) at 1e-5, summed", single_sum(mpf("1e-5"), 2000, 3))
 
 
+# Plans whose counts are too many to walk unit by unit, stage by stage over the counts x entered
+# with: a stage inspects n units, or curtailed the sum over j < n of P(x + D(j) < r), D(j) the
+# defects of its first j units, and passes on the counts a < x + D(n) < r. For lots of any size
+# the sums over j of P(D(j) <= k) for every k at once, as the cumulative sums over i <= k of the
+# sums over j of the Poisson points P(D(j) = i); for a lot of N units holding T, M of them left,
+# for each j P(Bin(T - x, j / M) <= r - 1 - x) for every x from that of the highest x by
+# P(X_x <= k) = P(X_(x+1) <= k - 1) + (1 - q) b(k; T - x - 1, q), q = j / M, marking one defect.
+# Every row of points runs from its largest point outward to 1e-70 of it, at 50 digits.
+def point_row(point, ratio_up, ratio_down, peak, lo, hi):
+    """{i: point(i)} for lo <= i <= hi down to 1e-70 of the largest, from peak (clamped)."""
+    peak = min(max(peak, lo), hi)
+    row = {peak: point(peak)}
+    if row[peak] == 0:
+        return row
+    floor = row[peak] * mpf(10) ** -70
+    for step, ratio, end in ((1, ratio_up, hi), (-1, ratio_down, lo)):
+        i, value = peak, row[peak]
+        while i != end:
+            value *= ratio(i)
+            i += step
+            if value < floor:
+                break
+            row[i] = value
+    return row
+
+
+def poisson_point_row(mean, lo, hi):
+    if mean == 0:
+        return {0: mpf(1)} if lo <= 0 else {}
+    point = lambda i: exp(i * log(mean) - mean - loggamma(i + 1))
+    return point_row(point, lambda i: mean / (i + 1), lambda i: i / mean, int(mean), lo, hi)
+
+
+def binomial_point_row(t, q, lo, hi):
+    """b(i; t, q) for lo <= i <= min(hi, t)."""
+    if q == 0 or q == 1:
+        end = 0 if q == 0 else t
+        return {end: mpf(1)} if lo <= end <= hi else {}
+    point = lambda i: exp(loggamma(t + 1) - loggamma(i + 1) - loggamma(t - i + 1) + i * log(q) +
+                          (t - i) * log(1 - q))
+    return point_row(point, lambda i: (t - i) * q / ((i + 1) * (1 - q)),
+                     lambda i: i * (1 - q) / ((t - i + 1) * q), int(t * q), lo, min(hi, t))
+
+
+def staged_units(stages, curtail, stage_units, stage_row):
+    """The ASN of stages [(n, a, r)]; stage_units(n, r, xs, before) -> {x: units inspected when
+    curtailed}; stage_row(x, n, before, lo, hi) -> the points of the counts the stage adds."""
+    going = {0: mpf(1)}
+    asn = mpf(0)
+    before = 0
+    for i, (n, a, r) in enumerate(stages):
+        xs = sorted(going)
+        units = stage_units(n, r, xs, before) if curtail(i) else {x: n for x in xs}
+        asn += sum(going[x] * units[x] for x in xs)
+        after = {}
+        for x in xs:
+            for d, point in stage_row(x, n, before, max(a + 1 - x, 0), r - 1 - x).items():
+                after[x + d] = after.get(x + d, 0) + going[x] * point
+        going = {y: chance for y, chance in after.items() if a < y < r}
+        before += n
+    return asn
+
+
+def staged_units_any(u, stages, curtail):
+    u = mpf(u)
+
+    def stage_units(n, r, xs, before):
+        most = r - 1 - xs[0]
+        sums = [mpf(0)] * (most + 1)
+        for j in range(n):
+            for i, point in poisson_point_row(j * u, 0, most).items():
+                sums[i] += point
+        for i in range(1, most + 1):
+            sums[i] += sums[i - 1]
+        return {x: sums[r - 1 - x] for x in xs}
+
+    return staged_units(stages, curtail, stage_units,
+                        lambda x, n, before, lo, hi: poisson_point_row(n * u, lo, hi))
+
+
+def staged_units_in_lot(T, N, stages, curtail):
+    def stage_units(n, r, xs, before):
+        M = N - before
+        units = {x: mpf(0) for x in xs}
+        top = xs[-1]
+        for j in range(n):
+            q = mpf(j) / M
+            cumulative = sum(binomial_point_row(T - top, q, 0, r - 1 - top).values())
+            point = (binomial_point_row(T - top - 1, q, r - 1 - top, r - 1 - top)
+                     .get(r - 1 - top, mpf(0)) if T - top - 1 >= r - 1 - top else mpf(0))
+            for x in range(top, xs[0] - 1, -1):
+                if x < top:
+                    # b(k; T - x - 1, q) from b(k - 1; T - x - 2, q), k = r - 1 - x
+                    point *= (T - x - 1) * q / (r - 1 - x)
+                    cumulative += (1 - q) * point
+                if x in units:
+                    units[x] += cumulative
+        return units
+
+    return staged_units(stages, curtail, stage_units,
+                        lambda x, n, before, lo, hi:
+                        binomial_point_row(T - x, mpf(n) / (N - before), lo, hi))
+
+
+def whole_units_split():
+    mp.dps = 50
+    show_row = lambda name, value: print(f"{name}: {nstr(value, 20)}")
+    every = lambda i: True
+    later = lambda i: i > 0
+    # The staged sums against the walk where both serve.
+    five = [(20, -1, 2), (20, 0, 3), (20, 1, 4), (20, 2, 5), (20, 4, 5)]
+    show_row("five stages at 2, method 1, walked", walk_units(five, unit_poisson(mpf(2)), every))
+    show_row("five stages at 2, method 1, staged", staged_units_any(2, five, every))
+    small = [(30, 10, 45), (19, 90, 91)]
+    for method, curtail in ((1, every), (2, later)):
+        show_row(f"double (30, 10, 45, 19, 90), T = 100, N = 50, method {method}, walked",
+                 walk_units(small, unit_binomial(100, 50), curtail))
+        show_row(f"double (30, 10, 45, 19, 90), T = 100, N = 50, method {method}, staged",
+                 staged_units_in_lot(100, 50, small, curtail))
+    show_row("single (36, 70), T = 80, N = 40, walked",
+             walk_units([(36, 70, 71)], unit_binomial(80, 40), every))
+    show_row("single (36, 70), T = 80, N = 40, staged",
+             staged_units_in_lot(80, 40, [(36, 70, 71)], every))
+    show_row("single (70, 2700) at 50", staged_units_any(50, [(70, 2700, 2701)], every))
+    double = [(40, 60, 100), (20, 105, 106)]
+    three = [(20, 120, 160), (15, 230, 270), (10, 320, 321)]
+    large = [(100, 4900, 5100), (110, 10300, 10301)]
+    for method, curtail in ((1, every), (2, later)):
+        show_row(f"double (40, 60, 100, 20, 105) at 2, method {method}",
+                 staged_units_any(2, double, curtail))
+    show_row("three stages (20, 120, 160; 15, 230, 270; 10, 320) at 7, method 1",
+             staged_units_any(7, three, every))
+    show_row("three stages (20, 120, 160; 15, 230, 270; 10, 320), T = 400, N = 57, method 1",
+             staged_units_in_lot(400, 57, three, every))
+    show_row("double (100, 4900, 5100, 110, 10300) at 50, method 1",
+             staged_units_any(50, large, every))
+    for method, curtail in ((1, every), (2, later)):
+        show_row(f"double (100, 4900, 5100, 110, 10300), T = 12000, N = 240, method {method}",
+                 staged_units_in_lot(12000, 240, large, curtail))
+    show_row("double (150, 280, 320, 50, 339), T = 400, N = 200, method 1",
+             staged_units_in_lot(400, 200, [(150, 280, 320), (50, 339, 340)], every))
+
 if __name__ == "__main__":
     if len(sys.argv) == 1:
         small_plans()
@@ -505,6 +648,8 @@ if __name__ == "__main__":
         late_acceptance()
     elif sys.argv[1] == "whole-units":
         whole_units()
+    elif sys.argv[1] == "whole-units-split":
+        whole_units_split()
     else:
         mp.dps = 25
         kind, level = sys.argv[1], sys.argv[2]

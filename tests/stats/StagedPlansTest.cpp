@@ -123,6 +123,23 @@ TEST(StagedPlansTest, CurtailedPlansForDefectsPerUnitInspectWholeUnits)
         {five[0], five[1], five[2], 3, 100, 1, 64.9069L},
         {five[0], five[1], five[2], 8, 100, 1, 29.7921592024181324L},
         {{10, 10}, {1, 5}, {4, 6}, 30, 20, 1, 3.0800617297665550803L},
+        // At 2, 7 and 50 defects a unit (left), counts entered with on both sides of the least
+        // distance from the reject number from which the Euler-Maclaurin terms serve lots of any
+        // size (33, 133, about 5,200); lots holding as few as 9 defects beyond the reject number,
+        // and a second stage that inspects every unit left. StagedPlanReferences.py
+        // whole-units-split, stage by stage over the counts (it agrees with the walk where both
+        // serve).
+        {{70}, {2700}, {2701}, 50.0, 0, 1, 54.519999999794799943L},
+        {{40, 20}, {60, 105}, {100, 106}, 2.0, 0, 1, 52.921668452301559723L},
+        {{40, 20}, {60, 105}, {100, 106}, 2.0, 0, 2, 52.939822548835768922L},
+        {{20, 15, 10}, {120, 230, 320}, {160, 270, 321}, 7.0, 0, 1, 40.511738081540686621L},
+        {{100, 110}, {4900, 10300}, {5100, 10301}, 50.0, 0, 1, 189.51390304523174791L},
+        {{36}, {70}, {71}, 80, 40, 1, 35.202729485467637233L},
+        {{30, 19}, {10, 90}, {45, 91}, 100, 50, 1, 22.791138055884843125L},
+        {{20, 15, 10}, {120, 230, 320}, {160, 270, 321}, 400, 57, 1, 43.31554562801296173L},
+        {{100, 110}, {4900, 10300}, {5100, 10301}, 12000, 240, 1, 199.53375221266613762L},
+        {{100, 110}, {4900, 10300}, {5100, 10301}, 12000, 240, 2, 199.53667582022579367L},
+        {{150, 50}, {280, 339}, {320, 340}, 400, 200, 1, 169.59320650567550557L},
     };
     for (const WholeUnits& w : references)
     {
