@@ -4,6 +4,7 @@
 #include "stats/DiscreteDistributions.h"
 #include "stats/DoubleDesignSearch.h"
 #include "stats/StagedInspection.h"
+#include "stats/WholeUnits.h"
 
 #include <cmath>
 
@@ -60,14 +61,14 @@ const DoublePlanModel& PoissonDoublePlanModel()
 
 double DefectsPerUnitDoubleProbabilityAcceptance(double u, int n1, int a1, int r1, int n2, int a2)
 {
-    return EvaluateStages(DefectsAnyLot{u}, Stages(n1, a1, r1, n2, a2).Plan(),
+    return EvaluateStages(UnitDefectsAnyLot{{u}}, Stages(n1, a1, r1, n2, a2).Plan(),
                           StagedMeasure::probabilityAcceptance, none);
 }
 
 double DefectsPerUnitDoubleProbabilityAcceptanceFiniteLot(std::int64_t T, int n1, int a1, int r1,
                                                           int n2, int a2, int N)
 {
-    return ProbabilityInUnitRange(EvaluateStages(DefectsGivenLot{T, static_cast<double>(N)},
+    return ProbabilityInUnitRange(EvaluateStages(UnitDefectsGivenLot{{T, static_cast<double>(N)}},
                                                  Stages(n1, a1, r1, n2, a2).Plan(),
                                                  StagedMeasure::probabilityAcceptance, none));
 }
@@ -75,28 +76,28 @@ double DefectsPerUnitDoubleProbabilityAcceptanceFiniteLot(std::int64_t T, int n1
 double DefectsPerUnitDoubleAverageSampleNumber(double u, int n1, int a1, int r1, int n2, int a2,
                                                std::uint8_t method)
 {
-    return EvaluateStages(DefectsAnyLot{u}, Stages(n1, a1, r1, n2, a2).Plan(),
+    return EvaluateStages(UnitDefectsAnyLot{{u}}, Stages(n1, a1, r1, n2, a2).Plan(),
                           StagedMeasure::averageSampleNumber, DefectsDoubleStageCurtailing(method));
 }
 
 double DefectsPerUnitDoubleAverageSampleNumberFiniteLot(std::int64_t T, int n1, int a1, int r1,
                                                         int n2, int a2, int N, std::uint8_t method)
 {
-    return EvaluateStages(DefectsGivenLot{T, static_cast<double>(N)},
+    return EvaluateStages(UnitDefectsGivenLot{{T, static_cast<double>(N)}},
                           Stages(n1, a1, r1, n2, a2).Plan(), StagedMeasure::averageSampleNumber,
                           DefectsDoubleStageCurtailing(method));
 }
 
 double DefectsPerUnitDoubleExpectedStages(double u, int n1, int a1, int r1, int n2, int a2)
 {
-    return EvaluateStages(DefectsAnyLot{u}, Stages(n1, a1, r1, n2, a2).Plan(),
+    return EvaluateStages(UnitDefectsAnyLot{{u}}, Stages(n1, a1, r1, n2, a2).Plan(),
                           StagedMeasure::expectedStages, none);
 }
 
 double DefectsPerUnitDoubleExpectedStagesFiniteLot(std::int64_t T, int n1, int a1, int r1, int n2,
                                                    int a2, int N)
 {
-    return EvaluateStages(DefectsGivenLot{T, static_cast<double>(N)},
+    return EvaluateStages(UnitDefectsGivenLot{{T, static_cast<double>(N)}},
                           Stages(n1, a1, r1, n2, a2).Plan(), StagedMeasure::expectedStages, none);
 }
 
@@ -115,9 +116,9 @@ bool DefectsPerUnitDoubleDesignThreeLevels(double AQL, double maximumAQL, double
                                            int& a1, int& r1, int& n2, int& a2, std::uint8_t method,
                                            const DesignProgress& progress)
 {
-    return vdDesignDoublePlan(
-        poissonModel, {AQL, maximumAQL, LTPD, PaAQL, PaLTPD, p0, C0, C1, method, progress}, n1, a1,
-        r1, n2, a2);
+    return vdDesignDoublePlan(poissonModel,
+                              {AQL, maximumAQL, LTPD, PaAQL, PaLTPD, p0, C0, C1, method, progress},
+                              n1, a1, r1, n2, a2);
 }
 
 } // namespace Brosquin

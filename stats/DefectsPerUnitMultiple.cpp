@@ -1,6 +1,7 @@
 #include "stats/DefectsPerUnitMultiple.h"
 
 #include "stats/StagedInspection.h"
+#include "stats/WholeUnits.h"
 
 namespace Brosquin
 {
@@ -16,21 +17,22 @@ constexpr StageCurtailing none = {};
 double DefectsPerUnitMultipleProbabilityAcceptance(double u, int k, const int n[], const int a[],
                                                    const int r[])
 {
-    return EvaluateStages(DefectsAnyLot{u}, Plan{k, n, a, r}, StagedMeasure::probabilityAcceptance,
-                          none);
+    return EvaluateStages(UnitDefectsAnyLot{{u}}, Plan{k, n, a, r},
+                          StagedMeasure::probabilityAcceptance, none);
 }
 
 double DefectsPerUnitMultipleProbabilityAcceptanceFiniteLot(std::int64_t T, int k, const int n[],
                                                             const int a[], const int r[], int N)
 {
-    return EvaluateStages(DefectsGivenLot{T, static_cast<double>(N)}, Plan{k, n, a, r},
+    return EvaluateStages(UnitDefectsGivenLot{{T, static_cast<double>(N)}}, Plan{k, n, a, r},
                           StagedMeasure::probabilityAcceptance, none);
 }
 
 double DefectsPerUnitMultipleAverageSampleNumber(double u, int k, const int n[], const int a[],
                                                  const int r[], std::uint8_t method)
 {
-    return EvaluateStages(DefectsAnyLot{u}, Plan{k, n, a, r}, StagedMeasure::averageSampleNumber,
+    return EvaluateStages(UnitDefectsAnyLot{{u}}, Plan{k, n, a, r},
+                          StagedMeasure::averageSampleNumber,
                           DefectsMultipleStageCurtailing(method));
 }
 
@@ -38,7 +40,7 @@ double DefectsPerUnitMultipleAverageSampleNumberFiniteLot(std::int64_t T, int k,
                                                           const int a[], const int r[], int N,
                                                           std::uint8_t method)
 {
-    return EvaluateStages(DefectsGivenLot{T, static_cast<double>(N)}, Plan{k, n, a, r},
+    return EvaluateStages(UnitDefectsGivenLot{{T, static_cast<double>(N)}}, Plan{k, n, a, r},
                           StagedMeasure::averageSampleNumber,
                           DefectsMultipleStageCurtailing(method));
 }
@@ -46,13 +48,14 @@ double DefectsPerUnitMultipleAverageSampleNumberFiniteLot(std::int64_t T, int k,
 double DefectsPerUnitMultipleExpectedStages(double u, int k, const int n[], const int a[],
                                             const int r[])
 {
-    return EvaluateStages(DefectsAnyLot{u}, Plan{k, n, a, r}, StagedMeasure::expectedStages, none);
+    return EvaluateStages(UnitDefectsAnyLot{{u}}, Plan{k, n, a, r}, StagedMeasure::expectedStages,
+                          none);
 }
 
 double DefectsPerUnitMultipleExpectedStagesFiniteLot(std::int64_t T, int k, const int n[],
                                                      const int a[], const int r[], int N)
 {
-    return EvaluateStages(DefectsGivenLot{T, static_cast<double>(N)}, Plan{k, n, a, r},
+    return EvaluateStages(UnitDefectsGivenLot{{T, static_cast<double>(N)}}, Plan{k, n, a, r},
                           StagedMeasure::expectedStages, none);
 }
 
@@ -61,7 +64,7 @@ StagedMeasures DefectsPerUnitMultipleMeasures(double u, int k, const int n[], co
                                               StagedMeasure wanted,
                                               const StagedConditionals* prepared)
 {
-    return EvaluateStagedMeasures(DefectsAnyLot{u}, Plan{k, n, a, r},
+    return EvaluateStagedMeasures(UnitDefectsAnyLot{{u}}, Plan{k, n, a, r},
                                   DefectsMultipleStageCurtailing(method), wanted, prepared);
 }
 
@@ -70,8 +73,9 @@ StagedMeasures DefectsPerUnitMultipleMeasuresFiniteLot(std::int64_t T, int k, co
                                                        std::uint8_t method, StagedMeasure wanted,
                                                        const StagedConditionals* prepared)
 {
-    return EvaluateStagedMeasures(DefectsGivenLot{T, static_cast<double>(N)}, Plan{k, n, a, r},
-                                  DefectsMultipleStageCurtailing(method), wanted, prepared);
+    return EvaluateStagedMeasures(UnitDefectsGivenLot{{T, static_cast<double>(N)}},
+                                  Plan{k, n, a, r}, DefectsMultipleStageCurtailing(method), wanted,
+                                  prepared);
 }
 
 } // namespace Brosquin

@@ -19,13 +19,13 @@ double DefectsPerUnitSingleProbabilityAcceptanceFiniteLot(std::int64_t T, int n,
 
 double DefectsPerUnitSingleAverageSampleNumber(double u, int n, int c, std::uint8_t method)
 {
-    return PoissonSingleAverageSampleNumber(u, n, c, method);
+    return PoissonSingleAverageSampleNumber(u, n, c, method, Inspected::wholeUnits);
 }
 
 double DefectsPerUnitSingleAverageSampleNumberFiniteLot(std::int64_t T, int n, int c, int N,
                                                         std::uint8_t method)
 {
-    return PoissonSingleAverageSampleNumberFiniteLot(T, n, c, N, method);
+    return PoissonSingleAverageSampleNumberFiniteLot(T, n, c, N, method, Inspected::wholeUnits);
 }
 
 void DefectsPerUnitSingleDesignTwoLevels(double AQL, double LTPD, double PaAQL, double PaLTPD,

@@ -1,6 +1,7 @@
 #include "stats/PoissonSingle.h"
 
 #include "stats/DiscreteDistributions.h"
+#include "stats/WholeUnits.h"
 
 #include <cmath>
 #include <limits>
@@ -44,25 +45,34 @@ double PoissonSingleProbabilityAcceptanceFiniteLot(std::int64_t T, double amount
     return BinomialCumulative(c, T, amount / lot);
 }
 
-double PoissonSingleAverageSampleNumber(double rate, double amount, int c, std::uint8_t method)
+double PoissonSingleAverageSampleNumber(double rate, double amount, int c, std::uint8_t method,
+                                        Inspected inspected)
 {
     if (method != curtailOnRejection || rate == 0.0)
         return amount;
     // The (c + 1)-th defect comes after (c + 1) / rate on average.
     const double mean = amount * rate;
-    return amount * PoissonCumulative(c, mean) +
-           (c + 1.0) / rate * PoissonTails(c + std::int64_t{1}, mean).dUpper;
+    const double material = amount * PoissonCumulative(c, mean) +
+                            (c + 1.0) / rate * PoissonTails(c + std::int64_t{1}, mean).dUpper;
+    if (inspected == Inspected::material)
+        return material;
+    const double certain[] = {1.0};
+    return material + UnitDefectsAnyLot{{rate}}.RestOfLastUnits(certain, 0, amount, 0.0, c + 1);
 }
 
 double PoissonSingleAverageSampleNumberFiniteLot(std::int64_t T, double amount, int c, double lot,
-                                                 std::uint8_t method)
+                                                 std::uint8_t method, Inspected inspected)
 {
     if (method != curtailOnRejection || T <= c)
         return amount;
     const double share = amount / lot;
-    return amount * BinomialCumulative(c, T, share) +
-           (c + 1.0) * lot / (static_cast<double>(T) + 1.0) *
-               BinomialTails(c + std::int64_t{1}, T + 1, share).dUpper;
+    const double material = amount * BinomialCumulative(c, T, share) +
+                            (c + 1.0) * lot / (static_cast<double>(T) + 1.0) *
+                                BinomialTails(c + std::int64_t{1}, T + 1, share).dUpper;
+    if (inspected == Inspected::material)
+        return material;
+    const double certain[] = {1.0};
+    return material + UnitDefectsGivenLot{{T, lot}}.RestOfLastUnits(certain, 0, amount, 0.0, c + 1);
 }
 
 void PoissonSingleDesignTwoLevels(double AQL, double LTPD, double PaAQL, double PaLTPD, int& n,

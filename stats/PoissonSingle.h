@@ -21,10 +21,20 @@ double PoissonSingleProbabilityAcceptance(double rate, double amount, int c);
 double PoissonSingleProbabilityAcceptanceFiniteLot(std::int64_t T, double amount, int c,
                                                    double lot);
 
+// What curtailed inspection counts: material up to the defect that stops it, or whole units,
+// each inspected to its end once begun (the amount and the lot are then whole numbers of units).
+enum class Inspected : std::uint8_t
+{
+    material,
+    wholeUnits,
+};
+
 // Average amount inspected, lots of any size and a lot holding T defects.
-double PoissonSingleAverageSampleNumber(double rate, double amount, int c, std::uint8_t method);
+double PoissonSingleAverageSampleNumber(double rate, double amount, int c, std::uint8_t method,
+                                        Inspected inspected = Inspected::material);
 double PoissonSingleAverageSampleNumberFiniteLot(std::int64_t T, double amount, int c, double lot,
-                                                 std::uint8_t method);
+                                                 std::uint8_t method,
+                                                 Inspected inspected = Inspected::material);
 
 // What the shared single-plan design search needs of the Poisson count.
 const SinglePlanModel& PoissonSinglePlanModel();

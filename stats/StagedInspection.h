@@ -229,14 +229,17 @@ double DecidedUnits(const Lot& lot, Work<Size>& work, std::int64_t lowest, Size 
                                    return PositivePart(units - static_cast<double>(accept - x)) *
                                           lot.AcceptanceFactor(size, before, x);
                                });
-    if (curtailing.bRejection)
-        return decided + Weighted(work, lowest, lowest, highest,
-                                  lot.RejectionDiagonal(size, before, reject), false,
-                                  [&](std::int64_t x) {
-                                      return static_cast<double>(reject - x) *
-                                             lot.RejectionFactor(size, before, x);
-                                  });
-    return decided + units * rejected;
+    if (!curtailing.bRejection)
+        return decided + units * rejected;
+    decided +=
+        Weighted(work, lowest, lowest, highest, lot.RejectionDiagonal(size, before, reject), false,
+                 [&](std::int64_t x) {
+                     return static_cast<double>(reject - x) * lot.RejectionFactor(size, before, x);
+                 });
+    // Counted in whole units, the last unit inspected is inspected to its end.
+    if constexpr (requires { lot.RestOfLastUnits(work.reaching, lowest, size, before, reject); })
+        decided += lot.RestOfLastUnits(work.reaching, lowest, size, before, reject);
+    return decided;
 }
 
 // The counts that go on after a stage: work.carried and work.reaching become those after it,

@@ -325,7 +325,7 @@ struct DefectsGivenLot
         return (L - before) / static_cast<double>(T - x + 1);
     }
 
-private:
+protected:
     // s of the L - before left, at most all of it (the amounts are sums of typed numbers).
     double Share(Size s, Size before) const
     {

@@ -19,8 +19,9 @@ namespace
 
 // What a user is shown of single plans, against values computed independently with mpmath at
 // 45 digits: binomial, hypergeometric and Poisson probabilities summed term by term, curtailed
-// ASNs checked against an enumeration of every inspection path (defectives) and against the
-// integral of the inspected amount (defects), points found by bisection, the AOQL by
+// ASNs checked against an enumeration of every inspection path (defectives), against the sum
+// over the units of the chance of inspecting each (defects per unit) and against the integral of
+// the inspected amount (defects per quantity), points found by bisection, the AOQL by
 // golden-section search (lots of any size) or over every attainable count (a given lot).
 
 class SinglePlanAuditTest : public PlanTest
@@ -179,7 +180,7 @@ TEST_F(SinglePlanAuditTest, ShownTextsOfHardPlansMatchIndependentValues)
          "7.1429",
          {"7.1429", "7.1429", "7.1429", "7.1429", "", "14.286", "21.429", "21.429", "28.571"},
          {{{"7.14285714285714", "1", "13", "7.14286"},
-           {"25", "0.00137963", "5.59965", "0.0344908"}}}},
+           {"25", "0.00137963", "6.09866", "0.0344908"}}}},
         {P::DefectsPerUnit,
          "1000000",
          3,
@@ -207,7 +208,7 @@ TEST_F(SinglePlanAuditTest, ShownTextsOfHardPlansMatchIndependentValues)
          "6.6206",
          "2.7783",
          {"2.365", "2.8144", "3.0765", "3.551", "4.1335", "4.7766", "5.409", "5.8124", "6.6206"},
-         {{{"2", "0.998412", "4.99941", "1.99682"}, {"5", "0.185492", "4.08881", "0.927462"}}}},
+         {{{"2", "0.998412", "4.9999", "1.99682"}, {"5", "0.185492", "4.47453", "0.927462"}}}},
         {P::DefectsPerQuantity,
          "0.001",
          0,

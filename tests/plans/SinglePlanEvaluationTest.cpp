@@ -200,7 +200,8 @@ TEST_F(SinglePlanEvaluationTest, DefectsPerUnitAnyLotAndGivenLot)
     EXPECT_FALSE(!IsNumber(plan.dPa(RealOf(1e6))));
     EXPECT_EQ(MessageOf(plan.dPa(RealOf(-1))), "Defects per Hundred Units is less than 0");
     plan.vdDescribe("50", "2", 1, false, "");
-    ExpectClose(plan.dASN(RealOf(3)), 47.006586964747916);
+    // Whole units: the sum over j < 50 of P(at most 2 defects in j units) (mpmath).
+    ExpectClose(plan.dASN(RealOf(3)), 47.101535951086630197);
     ExpectClose(plan.dASN(RealOf(0.0)), 50);
 
     plan.vdSetUnits(2);
@@ -215,7 +216,7 @@ TEST_F(SinglePlanEvaluationTest, DefectsPerUnitAnyLotAndGivenLot)
     plan.vdDescribe("50", "2", 1, true, "500");
     EXPECT_EQ(plan.dQualityLevelStep().dValue(), 0.2);
     ExpectClose(plan.dPa(RealOf(2.38)), 0.889130022255);
-    ExpectClose(plan.dASN(RealOf(2.38)), 48.398122757711538);
+    ExpectClose(plan.dASN(RealOf(2.38)), 48.453131566223164245);
 }
 
 TEST_F(SinglePlanEvaluationTest, DefectsPerQuantityUsesAmounts)

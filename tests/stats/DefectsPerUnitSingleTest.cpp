@@ -48,19 +48,26 @@ TEST(DefectsPerUnitSingleTest, EvaluationAtTheEndsAndOutsideTheMethodList)
                      BinomialCumulative(2, 12, 0.2));
 }
 
-TEST(DefectsPerUnitSingleTest, CurtailedAverageSampleNumberIsTheMeanStoppingPoint)
+TEST(DefectsPerUnitSingleTest, CurtailedAverageSampleNumberCountsWholeUnits)
 {
-    // Inspection stops at the (c + 1)-th defect or after n units: the mean of that point is the
-    // integral over [0, n] of the chance that fewer than c + 1 defects lie before t.
+    // Inspection stops after the unit in which the (c + 1)-th defect lies, or after n units: the
+    // units inspected are the sum over j < n of the chance that the first j units hold at most c.
+    const auto wholeUnits = [](int n, const std::function<double(int)>& atMostC)
+    {
+        double sum = 0.0;
+        for (int j = 0; j < n; ++j)
+            sum += atMostC(j);
+        return sum;
+    };
     for (int n : {5, 60})
         for (int c : {0, 3})
         {
             for (double u : {0.001, 0.05, 0.4, 3.0})
             {
                 const double expected =
-                    Integral([&](double t) { return PoissonCumulative(c, u * t); }, 0.0, n);
+                    wholeUnits(n, [&](int j) { return PoissonCumulative(c, u * j); });
                 EXPECT_NEAR(DefectsPerUnitSingleAverageSampleNumber(u, n, c, 1), expected,
-                            1e-10 * expected)
+                            1e-12 * expected)
                     << n << " " << c << " " << u;
             }
             // In a lot of N units the T defects lie uniformly.
@@ -68,17 +75,17 @@ TEST(DefectsPerUnitSingleTest, CurtailedAverageSampleNumberIsTheMeanStoppingPoin
             {
                 const int N = 300;
                 const double expected =
-                    Integral([&](double t) { return BinomialCumulative(c, T, t / N); }, 0.0, n);
+                    wholeUnits(n, [&](int j) { return BinomialCumulative(c, T, j / double(N)); });
                 EXPECT_NEAR(DefectsPerUnitSingleAverageSampleNumberFiniteLot(T, n, c, N, 1),
-                            expected, 1e-10 * expected)
+                            expected, 1e-12 * expected)
                     << n << " " << c << " " << T;
             }
             // The largest lot and defect count: T + 1 and (c + 1) N are formed without overflow.
             const int most = 2147483647;
             const double expected =
-                Integral([&](double t) { return BinomialCumulative(c, most, t / most); }, 0.0, n);
+                wholeUnits(n, [&](int j) { return BinomialCumulative(c, most, j / double(most)); });
             EXPECT_NEAR(DefectsPerUnitSingleAverageSampleNumberFiniteLot(most, n, c, most, 1),
-                        expected, 1e-10 * expected);
+                        expected, 1e-12 * expected);
         }
 }
 

@@ -7,7 +7,9 @@
 
 // An independent model of inspection in stages, in long double, for checking the closed forms:
 // units of defective-unit plans are inspected one by one, stopping where the method of
-// curtailing allows; defects are followed one by one along the inspected material.
+// curtailing allows; defects per unit are counted unit by unit, stopping after the unit that
+// reaches the reject number; defects per quantity are followed one by one along the inspected
+// material.
 
 namespace Brosquin
 {
@@ -16,10 +18,12 @@ struct InspectedLot
 {
     enum Kind
     {
-        binomial,       // defective units, lots of any size: each unit defective with chance p
-        hypergeometric, // defective units, D of a lot of N
-        poisson,        // defects at rate p per unit of material
-        defectsInLot,   // T defects spread evenly over a lot of amount N
+        binomial,         // defective units, lots of any size: each unit defective with chance p
+        hypergeometric,   // defective units, D of a lot of N
+        poisson,          // defects at rate p per unit of material
+        defectsInLot,     // T defects spread evenly over a lot of amount N
+        unitDefects,      // defects at rate p per unit, counted unit by unit
+        unitDefectsInLot, // T defects spread evenly over a lot of N units, counted unit by unit
     };
     Kind kind;
     long double p = 0;
@@ -75,6 +79,24 @@ inline long double UpperSum(const std::vector<long double>& points, std::size_t 
     for (std::size_t j = points.size(); j-- > from;)
         sum += points[j];
     return sum;
+}
+
+// The defects of the next unit, 0 ... at least, the last entry holding the chance of more: Poisson
+// at rate p, or binomial of those left in the lot, each in the unit with chance 1 / units left.
+inline std::vector<long double> UnitPoints(const InspectedLot& lot, std::int64_t left,
+                                           long double unitsLeft, std::int64_t least)
+{
+    std::vector<long double> points;
+    if (lot.kind == InspectedLot::unitDefects)
+        points = PoissonPoints(lot.p);
+    else
+        points = BinomialPoints(std::max<std::int64_t>(left, 0), 1.0L / unitsLeft);
+    if (static_cast<std::int64_t>(points.size()) > least + 1)
+    {
+        points[least] = UpperSum(points, static_cast<std::size_t>(least));
+        points.resize(static_cast<std::size_t>(least) + 1);
+    }
+    return points;
 }
 
 } // namespace itemByItem
@@ -141,6 +163,42 @@ inline InspectionOutcome InspectItemByItem(const InspectedLot& lot,
                 }
                 continue;
             }
+            if (lot.kind == InspectedLot::unitDefects || lot.kind == InspectedLot::unitDefectsInLot)
+            {
+                // Unit by unit; counts at or above the reject number are kept as one.
+                const auto n = static_cast<std::int64_t>(stage.n);
+                // Counts beyond those any unit can add have no chance.
+                const auto reach = lot.kind == InspectedLot::unitDefects
+                                       ? n * static_cast<std::int64_t>(PoissonPoints(lot.p).size())
+                                       : lot.count - x + 1;
+                const std::int64_t most = std::clamp<std::int64_t>(stage.r - x, 0, reach);
+                std::vector<long double> state = {fx};
+                for (std::int64_t k = 0; k < n; ++k)
+                {
+                    std::vector<long double> after(static_cast<std::size_t>(most) + 1, 0.0L);
+                    for (std::int64_t d = 0; d < static_cast<std::int64_t>(state.size()); ++d)
+                    {
+                        const long double chance = state[d];
+                        if (chance == 0.0L || (stage.curtailRejection && d >= most))
+                            continue;
+                        outcome.asn += chance;
+                        const std::vector<long double> unit =
+                            UnitPoints(lot, lot.count - x - d, lot.size - before - k,
+                                       std::max<std::int64_t>(most - d, 0));
+                        for (std::int64_t j = 0; j < static_cast<std::int64_t>(unit.size()); ++j)
+                            after[std::min(d + j, most)] += chance * unit[j];
+                    }
+                    state = after;
+                }
+                for (std::int64_t d = 0; d < most; ++d)
+                {
+                    if (x + d <= stage.a)
+                        outcome.pa += state[d];
+                    else
+                        goOn(x + d, state[d]);
+                }
+                continue;
+            }
             // Defects: the count of the stage, and the material inspected until the j-th defect
             // (or to the end): the integral over the stage of P(fewer than j defects so far),
             // one term per number of defects already found.
@@ -163,8 +221,8 @@ inline InspectionOutcome InspectItemByItem(const InspectedLot& lot,
                 const std::vector<long double> wider =
                     inLot ? BinomialPoints(left + 1, stage.n / rest) : points;
                 // Beyond the counts with any chance the terms vanish.
-                const auto terms = std::min<std::int64_t>(
-                    stage.r - x, static_cast<std::int64_t>(wider.size()));
+                const auto terms =
+                    std::min<std::int64_t>(stage.r - x, static_cast<std::int64_t>(wider.size()));
                 for (std::int64_t i = 0; i < terms; ++i)
                 {
                     if (inLot)

@@ -11,6 +11,8 @@ inspection unit by unit (which needs none of the closed forms).
   python3 StagedPlanReferences.py cumulatives           the large plan from its cumulatives alone
   python3 StagedPlanReferences.py far-tail              the seven-stage plan rejected by a far tail
   python3 StagedPlanReferences.py late-acceptance       three stages that accept only at the last
+  python3 StagedPlanReferences.py whole-units           curtailed plans for defects per unit
+  python3 StagedPlanReferences.py whole-units-split     the same with counts in the hundreds and more
 """
 import sys
 
@@ -112,7 +114,8 @@ def small_plans():
 # plain recursion over the counts going on (every count, nothing left out) at 25 digits: Pa,
 # E{#Stages}, the ASN with no curtailing and the ASN with every stage curtailed (for defective
 # units acceptance and rejection, for defects rejection only; the curtailed terms from their
-# closed forms, the tails summed term by term).
+# closed forms, the tails summed term by term, and for defects per unit on lots of any size the
+# whole units from their sum).
 def plain_recursion(stages, stage_points, tails, accept_units, reject_units):
     """stage_points(i, x, before) -> list of the probabilities of counts 0, 1, ... added by stage
     i entered with count x after `before` units; tails(i, x, before, k) -> P(count added <= k);
@@ -225,15 +228,21 @@ def poisson_row(mean, length):
 
 
 def defects_any(u):
-    """Poisson counts: only rejection is ever curtailed."""
+    """Poisson counts in whole units: only rejection is ever curtailed, after the unit in which
+    the count reaches the reject number, so that a stage entered with x inspects the sum over
+    t < 100 of P(x + D(t) < 101) units, D(t) the defects of its first t units."""
     u = mpf(u)
     row = poisson_row(100 * u, 101)
+    whole = {}
 
     def tails(i, x, before, k):
         return sum(row[:k + 1]) if k >= 0 else mpf(0)
 
     def reject_units(i, x, before, j):
-        return j / u * (1 - tails(i, x, before, j))
+        if j not in whole:
+            units = sum(gammainc(j, t * u, inf, regularized=True) for t in range(100))
+            whole[j] = units - 100 * tails(i, x, before, j - 1)
+        return whole[j]
 
     def accept_units(i, x, before, k):
         return 100 * tails(i, x, before, k)
@@ -382,6 +391,247 @@ def late_acceptance():
               f"E{{#Stages}} {nstr(sum(going[:k]), 20)}")
 
 
+# Plans for defects per unit curtailed on rejection inspect whole units: a stage stops after the
+# unit in which the count reaches its reject number. The ASN walks the counts unit by unit, each
+# unit adding Poisson(u) defects, or for a lot of N units holding T those of the T - d left that
+# lie in it, each with chance 1 / (units left); the single plans' also as the plain sum over
+# j < n of P(D(j) <= c), D(j) the defects of the first j units.
+def walk_units(stages, unit_points, curtail):
+    """The ASN of stages [(n, a, r)]; unit_points(d, k, need) gives the chances of 0 ... need
+    defects in the next unit, and of more, with d found among k units; curtail(i): whether stage
+    i stops at its reject number."""
+    going = {0: mpf(1)}
+    asn = mpf(0)
+    inspected = 0
+    for i, (n, a, r) in enumerate(stages):
+        state = dict(going)
+        for k in range(n):
+            after = {}
+            for d, chance in state.items():
+                if curtail(i) and d >= r:
+                    continue
+                asn += chance
+                for j, point in enumerate(unit_points(d, inspected + k, max(r - d, 0))):
+                    y = min(d + j, max(r, d))
+                    after[y] = after.get(y, 0) + chance * point
+            state = after
+        going = {d: chance for d, chance in state.items() if a < d < r}
+        inspected += n
+    return asn
+
+
+def unit_poisson(u):
+    def points(d, k, need):
+        row = poisson_row(u, need)
+        return row + [1 - sum(row)]
+    return points
+
+
+def unit_binomial(T, N):
+    def points(d, k, need):
+        left, q = T - d, mpf(1) / (N - k)
+        row = [(1 - q) ** left]
+        if q == 1:
+            row = [mpf(0)] * left + [mpf(1)]
+        for j in range(len(row) - 1, min(need, left)):
+            row.append(row[-1] * (left - j) / (j + 1) * q / (1 - q))
+        return row[:need + 1] + ([1 - sum(row[:need + 1])] if need < left else [])
+    return points
+
+
+def single_sum(u, n, c):
+    return sum(gammainc(c + 1, j * u, inf, regularized=True) for j in range(n))
+
+
+def single_sum_in_lot(T, n, c, N):
+    return sum(binomial_cumulative(c, T, mpf(j) / N) for j in range(n))
+
+
+def whole_units():
+    show_row = lambda name, value: print(f"{name}: {nstr(value, 20)}")
+    every = lambda i: True
+    later = lambda i: i > 0
+    for u, n, c in (("0.2", 20, 1), ("1e-9", 1000, 0), ("0.05", 60, 3), ("1.5", 40, 10),
+                    ("1.6", 40, 10), ("3", 20, 5), ("50", 5, 1)):
+        show_row(f"single ({n}, {c}) at {u}, walked", walk_units([(n, c, c + 1)],
+                                                                 unit_poisson(mpf(u)), every))
+        show_row(f"single ({n}, {c}) at {u}, summed", single_sum(mpf(u), n, c))
+    for T, N, n, c in ((40, 200, 20, 1), (2, 50, 10, 1), (1000000, 10000, 20, 2100)):
+        if T < 1000:
+            show_row(f"single ({n}, {c}), T = {T}, N = {N}, walked",
+                     walk_units([(n, c, c + 1)], unit_binomial(T, N), every))
+        show_row(f"single ({n}, {c}), T = {T}, N = {N}, summed", single_sum_in_lot(T, n, c, N))
+    for method, curtail in ((1, every), (2, later)):
+        show_row(f"double (13, 0, 2, 13, 1) at 0.1, method {method}",
+                 walk_units([(13, 0, 2), (13, 1, 2)], unit_poisson(mpf("0.1")), curtail))
+        show_row(f"double (30, 5, 20, 30, 30) at 0.5, method {method}",
+                 walk_units([(30, 5, 20), (30, 30, 31)], unit_poisson(mpf("0.5")), curtail))
+        show_row(f"double (10, 1, 4, 10, 5), T = 30, N = 100, method {method}",
+                 walk_units([(10, 1, 4), (10, 5, 6)], unit_binomial(30, 100), curtail))
+    five = [(20, -1, 2), (20, 0, 3), (20, 1, 4), (20, 2, 5), (20, 4, 5)]
+    for method, curtail in ((1, every), (2, later)):
+        for T in (1, 2, 5, 40):
+            show_row(f"five stages, T = {T}, N = 500, method {method}",
+                     walk_units(five, unit_binomial(T, 500), curtail))
+        for u in ("0.01", "0.08", "2"):
+            show_row(f"five stages at {u}, method {method}",
+                     walk_units(five, unit_poisson(mpf(u)), curtail))
+    # Lots whose units the plan inspects to the last.
+    for T in (3, 8):
+        show_row(f"five stages, T = {T}, N = 100, method 1",
+                 walk_units(five, unit_binomial(T, 100), every))
+    show_row("double (10, 1, 4, 10, 5), T = 30, N = 20, method 1",
+             walk_units([(10, 1, 4), (10, 5, 6)], unit_binomial(30, 20), every))
+    # Large counts: the units near the (c + 1)-th defect's, the others adding 1 or 0 to the
+    # sum to far below its last digit.
+    show_row("single (3000, 100000) at 50, summed",
+             2000 - 60 + sum(gammainc(100001, j * mpf(50), inf, regularized=True)
+                             for j in range(2000 - 60, 2000 + 60)))
+    show_row("single (2000, 3) at 1e-5, summed", single_sum(mpf("1e-5"), 2000, 3))
+
+
+# Plans whose counts are too many to walk unit by unit, stage by stage over the counts x entered
+# with: a stage inspects n units, or curtailed the sum over j < n of P(x + D(j) < r), D(j) the
+# defects of its first j units, and passes on the counts a < x + D(n) < r. For lots of any size
+# the sums over j of P(D(j) <= k) for every k at once, as the cumulative sums over i <= k of the
+# sums over j of the Poisson points P(D(j) = i); for a lot of N units holding T, M of them left,
+# for each j P(Bin(T - x, j / M) <= r - 1 - x) for every x from that of the highest x by
+# P(X_x <= k) = P(X_(x+1) <= k - 1) + (1 - q) b(k; T - x - 1, q), q = j / M, marking one defect.
+# Every row of points runs from its largest point outward to 1e-70 of it, at 50 digits.
+def point_row(point, ratio_up, ratio_down, peak, lo, hi):
+    """{i: point(i)} for lo <= i <= hi down to 1e-70 of the largest, from peak (clamped)."""
+    peak = min(max(peak, lo), hi)
+    row = {peak: point(peak)}
+    if row[peak] == 0:
+        return row
+    floor = row[peak] * mpf(10) ** -70
+    for step, ratio, end in ((1, ratio_up, hi), (-1, ratio_down, lo)):
+        i, value = peak, row[peak]
+        while i != end:
+            value *= ratio(i)
+            i += step
+            if value < floor:
+                break
+            row[i] = value
+    return row
+
+
+def poisson_point_row(mean, lo, hi):
+    if mean == 0:
+        return {0: mpf(1)} if lo <= 0 else {}
+    point = lambda i: exp(i * log(mean) - mean - loggamma(i + 1))
+    return point_row(point, lambda i: mean / (i + 1), lambda i: i / mean, int(mean), lo, hi)
+
+
+def binomial_point_row(t, q, lo, hi):
+    """b(i; t, q) for lo <= i <= min(hi, t)."""
+    if q == 0 or q == 1:
+        end = 0 if q == 0 else t
+        return {end: mpf(1)} if lo <= end <= hi else {}
+    point = lambda i: exp(loggamma(t + 1) - loggamma(i + 1) - loggamma(t - i + 1) + i * log(q) +
+                          (t - i) * log(1 - q))
+    return point_row(point, lambda i: (t - i) * q / ((i + 1) * (1 - q)),
+                     lambda i: i * (1 - q) / ((t - i + 1) * q), int(t * q), lo, min(hi, t))
+
+
+def staged_units(stages, curtail, stage_units, stage_row):
+    """The ASN of stages [(n, a, r)]; stage_units(n, r, xs, before) -> {x: units inspected when
+    curtailed}; stage_row(x, n, before, lo, hi) -> the points of the counts the stage adds."""
+    going = {0: mpf(1)}
+    asn = mpf(0)
+    before = 0
+    for i, (n, a, r) in enumerate(stages):
+        xs = sorted(going)
+        units = stage_units(n, r, xs, before) if curtail(i) else {x: n for x in xs}
+        asn += sum(going[x] * units[x] for x in xs)
+        after = {}
+        for x in xs:
+            for d, point in stage_row(x, n, before, max(a + 1 - x, 0), r - 1 - x).items():
+                after[x + d] = after.get(x + d, 0) + going[x] * point
+        going = {y: chance for y, chance in after.items() if a < y < r}
+        before += n
+    return asn
+
+
+def staged_units_any(u, stages, curtail):
+    u = mpf(u)
+
+    def stage_units(n, r, xs, before):
+        most = r - 1 - xs[0]
+        sums = [mpf(0)] * (most + 1)
+        for j in range(n):
+            for i, point in poisson_point_row(j * u, 0, most).items():
+                sums[i] += point
+        for i in range(1, most + 1):
+            sums[i] += sums[i - 1]
+        return {x: sums[r - 1 - x] for x in xs}
+
+    return staged_units(stages, curtail, stage_units,
+                        lambda x, n, before, lo, hi: poisson_point_row(n * u, lo, hi))
+
+
+def staged_units_in_lot(T, N, stages, curtail):
+    def stage_units(n, r, xs, before):
+        M = N - before
+        units = {x: mpf(0) for x in xs}
+        top = xs[-1]
+        for j in range(n):
+            q = mpf(j) / M
+            cumulative = sum(binomial_point_row(T - top, q, 0, r - 1 - top).values())
+            point = (binomial_point_row(T - top - 1, q, r - 1 - top, r - 1 - top)
+                     .get(r - 1 - top, mpf(0)) if T - top - 1 >= r - 1 - top else mpf(0))
+            for x in range(top, xs[0] - 1, -1):
+                if x < top:
+                    # b(k; T - x - 1, q) from b(k - 1; T - x - 2, q), k = r - 1 - x
+                    point *= (T - x - 1) * q / (r - 1 - x)
+                    cumulative += (1 - q) * point
+                if x in units:
+                    units[x] += cumulative
+        return units
+
+    return staged_units(stages, curtail, stage_units,
+                        lambda x, n, before, lo, hi:
+                        binomial_point_row(T - x, mpf(n) / (N - before), lo, hi))
+
+
+def whole_units_split():
+    mp.dps = 50
+    show_row = lambda name, value: print(f"{name}: {nstr(value, 20)}")
+    every = lambda i: True
+    later = lambda i: i > 0
+    # The staged sums against the walk where both serve.
+    five = [(20, -1, 2), (20, 0, 3), (20, 1, 4), (20, 2, 5), (20, 4, 5)]
+    show_row("five stages at 2, method 1, walked", walk_units(five, unit_poisson(mpf(2)), every))
+    show_row("five stages at 2, method 1, staged", staged_units_any(2, five, every))
+    small = [(30, 10, 45), (19, 90, 91)]
+    for method, curtail in ((1, every), (2, later)):
+        show_row(f"double (30, 10, 45, 19, 90), T = 100, N = 50, method {method}, walked",
+                 walk_units(small, unit_binomial(100, 50), curtail))
+        show_row(f"double (30, 10, 45, 19, 90), T = 100, N = 50, method {method}, staged",
+                 staged_units_in_lot(100, 50, small, curtail))
+    show_row("single (36, 70), T = 80, N = 40, walked",
+             walk_units([(36, 70, 71)], unit_binomial(80, 40), every))
+    show_row("single (36, 70), T = 80, N = 40, staged",
+             staged_units_in_lot(80, 40, [(36, 70, 71)], every))
+    show_row("single (70, 2700) at 50", staged_units_any(50, [(70, 2700, 2701)], every))
+    double = [(40, 60, 100), (20, 105, 106)]
+    three = [(20, 120, 160), (15, 230, 270), (10, 320, 321)]
+    large = [(100, 4900, 5100), (110, 10300, 10301)]
+    for method, curtail in ((1, every), (2, later)):
+        show_row(f"double (40, 60, 100, 20, 105) at 2, method {method}",
+                 staged_units_any(2, double, curtail))
+    show_row("three stages (20, 120, 160; 15, 230, 270; 10, 320) at 7, method 1",
+             staged_units_any(7, three, every))
+    show_row("three stages (20, 120, 160; 15, 230, 270; 10, 320), T = 400, N = 57, method 1",
+             staged_units_in_lot(400, 57, three, every))
+    show_row("double (100, 4900, 5100, 110, 10300) at 50, method 1",
+             staged_units_any(50, large, every))
+    for method, curtail in ((1, every), (2, later)):
+        show_row(f"double (100, 4900, 5100, 110, 10300), T = 12000, N = 240, method {method}",
+                 staged_units_in_lot(12000, 240, large, curtail))
+    show_row("double (150, 280, 320, 50, 339), T = 400, N = 200, method 1",
+             staged_units_in_lot(400, 200, [(150, 280, 320), (50, 339, 340)], every))
+
 if __name__ == "__main__":
     if len(sys.argv) == 1:
         small_plans()
@@ -396,6 +646,10 @@ if __name__ == "__main__":
         far_tail()
     elif sys.argv[1] == "late-acceptance":
         late_acceptance()
+    elif sys.argv[1] == "whole-units":
+        whole_units()
+    elif sys.argv[1] == "whole-units-split":
+        whole_units_split()
     else:
         mp.dps = 25
         kind, level = sys.argv[1], sys.argv[2]

@@ -4,6 +4,7 @@
 #include "stats/DefectsPerQuantityMultiple.h"
 #include "stats/DefectsPerUnitDouble.h"
 #include "stats/DefectsPerUnitMultiple.h"
+#include "stats/DefectsPerUnitSingle.h"
 #include "stats/StagedConditionals.h"
 #include "tests/stats/Accuracy.h"
 #include "tests/stats/ItemByItemInspection.h"
@@ -67,6 +68,103 @@ TEST(StagedPlansTest, PublishedAndHighPrecisionValues)
                     36.9186473800704287L);
     EXPECT_ACCURATE(DefectsPerUnitDoubleProbabilityAcceptance(0.1, 5, 0, 2, 5, 1),
                     std::exp(-0.5L) + std::exp(-1.0L) / 2);
+}
+
+TEST(StagedPlansTest, CurtailedPlansForDefectsPerUnitInspectWholeUnits)
+{
+    // Curtailed on rejection, inspection stops after the unit in which the count reaches the
+    // reject number. mpmath at 40 digits (StagedPlanReferences.py whole-units): the counts walked
+    // unit by unit, each unit adding Poisson(u) defects or those of the lot's that lie in it; the
+    // single plans also as the sum over j < n of P(D(j) <= c). Rates from 1e-9 to 50 defects a
+    // unit, on both sides of 1.5; counts to reject from 1 to 100,001; lots holding 1 defect to
+    // 100 a unit, and lots the plan inspects to the last unit; first and later stages curtailed
+    // (methods 1 and 2).
+    struct WholeUnits
+    {
+        std::vector<int> n, a, r; // one stage: single; two: double
+        double level;             // u, or T for a lot of N
+        int N;                    // 0: lots of any size
+        std::uint8_t method;
+        long double asn;
+    };
+    const std::vector<int> five[3] = {{20, 20, 20, 20, 20}, {-1, 0, 1, 2, 4}, {2, 3, 4, 5, 5}};
+    const WholeUnits references[] = {
+        {{20}, {1}, {2}, 0.2, 0, 1, 9.9035432804949540931L},
+        {{1000}, {0}, {1}, 1e-9, 0, 1, 999.99950050016641671L},
+        {{60}, {3}, {4}, 0.05, 0, 1, 53.788304300102134522L},
+        {{40}, {10}, {11}, 1.5, 0, 1, 7.8333333618051754227L},
+        {{40}, {10}, {11}, 1.6, 0, 1, 7.3750000606182579907L},
+        {{20}, {5}, {6}, 3.0, 0, 1, 2.5009464011055204565L},
+        {{3000}, {100000}, {100001}, 50.0, 0, 1, 2000.52L},
+        {{2000}, {3}, {4}, 1e-5, 0, 1, 1999.9999973719155384L},
+        {{20}, {1}, {2}, 40, 200, 1, 9.789294562767807615L},
+        {{10}, {1}, {2}, 2, 50, 1, 9.886L},
+        {{20}, {2100}, {2101}, 1000000, 10000, 1, 19.999997057060144091L},
+        {{13, 13}, {0, 1}, {2, 2}, 0.1, 0, 1, 13.898461423602699405L},
+        {{30, 30}, {5, 30}, {20, 31}, 0.5, 0, 1, 53.97424609246587652L},
+        {{10, 10}, {1, 5}, {4, 6}, 30, 100, 1, 13.098756201983558344L},
+        {{13, 13}, {0, 1}, {2, 2}, 0.1, 0, 2, 15.708372071734815299L},
+        {{30, 30}, {5, 30}, {20, 31}, 0.5, 0, 2, 54.338778458443886568L},
+        {{10, 10}, {1, 5}, {4, 6}, 30, 100, 2, 13.961067507025616803L},
+        {five[0], five[1], five[2], 1, 500, 1, 41.6L},
+        {five[0], five[1], five[2], 2, 500, 1, 43.22212L},
+        {five[0], five[1], five[2], 5, 500, 1, 48.0970546858688L},
+        {five[0], five[1], five[2], 40, 500, 1, 33.430018399009629529L},
+        {five[0], five[1], five[2], 0.01, 0, 1, 47.914801869538956093L},
+        {five[0], five[1], five[2], 0.08, 0, 1, 34.001335849191370463L},
+        {five[0], five[1], five[2], 2, 0, 1, 1.5185484732328209486L},
+        {five[0], five[1], five[2], 1, 500, 2, 41.6L},
+        {five[0], five[1], five[2], 2, 500, 2, 43.232L},
+        {five[0], five[1], five[2], 5, 500, 2, 48.1902125566464L},
+        {five[0], five[1], five[2], 40, 500, 2, 37.284216095361854891L},
+        {five[0], five[1], five[2], 0.01, 0, 2, 48.026942452936319157L},
+        {five[0], five[1], five[2], 0.08, 0, 2, 37.851296830789490843L},
+        {five[0], five[1], five[2], 2, 0, 2, 20.000000000000000267L},
+        {five[0], five[1], five[2], 3, 100, 1, 64.9069L},
+        {five[0], five[1], five[2], 8, 100, 1, 29.7921592024181324L},
+        {{10, 10}, {1, 5}, {4, 6}, 30, 20, 1, 3.0800617297665550803L},
+        // At 2, 7 and 50 defects a unit (left), counts entered with on both sides of the least
+        // distance from the reject number from which the Euler-Maclaurin terms serve lots of any
+        // size (33, 133, about 5,200); lots holding as few as 9 defects beyond the reject number,
+        // and a second stage that inspects every unit left. StagedPlanReferences.py
+        // whole-units-split, stage by stage over the counts (it agrees with the walk where both
+        // serve).
+        {{70}, {2700}, {2701}, 50.0, 0, 1, 54.519999999794799943L},
+        {{40, 20}, {60, 105}, {100, 106}, 2.0, 0, 1, 52.921668452301559723L},
+        {{40, 20}, {60, 105}, {100, 106}, 2.0, 0, 2, 52.939822548835768922L},
+        {{20, 15, 10}, {120, 230, 320}, {160, 270, 321}, 7.0, 0, 1, 40.511738081540686621L},
+        {{100, 110}, {4900, 10300}, {5100, 10301}, 50.0, 0, 1, 189.51390304523174791L},
+        {{36}, {70}, {71}, 80, 40, 1, 35.202729485467637233L},
+        {{30, 19}, {10, 90}, {45, 91}, 100, 50, 1, 22.791138055884843125L},
+        {{20, 15, 10}, {120, 230, 320}, {160, 270, 321}, 400, 57, 1, 43.31554562801296173L},
+        {{100, 110}, {4900, 10300}, {5100, 10301}, 12000, 240, 1, 199.53375221266613762L},
+        {{100, 110}, {4900, 10300}, {5100, 10301}, 12000, 240, 2, 199.53667582022579367L},
+        {{150, 50}, {280, 339}, {320, 340}, 400, 200, 1, 169.59320650567550557L},
+    };
+    for (const WholeUnits& w : references)
+    {
+        const int k = static_cast<int>(w.n.size());
+        const auto T = static_cast<std::int64_t>(w.level);
+        SCOPED_TRACE(testing::Message() << k << " stages, n1 " << w.n[0] << ", level " << w.level
+                                        << ", N " << w.N << ", method " << int(w.method));
+        double asn = 0.0;
+        if (k == 1)
+            asn = w.N > 0
+                      ? DefectsPerUnitSingleAverageSampleNumberFiniteLot(T, w.n[0], w.a[0], w.N,
+                                                                         w.method)
+                      : DefectsPerUnitSingleAverageSampleNumber(w.level, w.n[0], w.a[0], w.method);
+        else if (k == 2)
+            asn = w.N > 0 ? DefectsPerUnitDoubleAverageSampleNumberFiniteLot(
+                                T, w.n[0], w.a[0], w.r[0], w.n[1], w.a[1], w.N, w.method)
+                          : DefectsPerUnitDoubleAverageSampleNumber(w.level, w.n[0], w.a[0], w.r[0],
+                                                                    w.n[1], w.a[1], w.method);
+        else
+            asn = w.N > 0 ? DefectsPerUnitMultipleAverageSampleNumberFiniteLot(
+                                T, k, w.n.data(), w.a.data(), w.r.data(), w.N, w.method)
+                          : DefectsPerUnitMultipleAverageSampleNumber(
+                                w.level, k, w.n.data(), w.a.data(), w.r.data(), w.method);
+        EXPECT_ACCURATE(asn, w.asn);
+    }
 }
 
 enum class Family
@@ -213,6 +311,8 @@ InspectionOutcome InspectAnyPlan(const AnyPlan& plan)
     InspectedLot lot = {InspectedLot::binomial, plan.level, plan.count, plan.lot};
     if (plan.family == Family::defectives)
         lot.kind = plan.finite ? InspectedLot::hypergeometric : InspectedLot::binomial;
+    else if (plan.family == Family::defectsPerUnit)
+        lot.kind = plan.finite ? InspectedLot::unitDefectsInLot : InspectedLot::unitDefects;
     else
         lot.kind = plan.finite ? InspectedLot::defectsInLot : InspectedLot::poisson;
     std::vector<InspectedStage> stages;
@@ -415,7 +515,9 @@ TEST(StagedPlansTest, LargePlansToTheLastDigit)
     // those of the first 0, 100, ..., 99,900 units and the ASN 100 times that, by mpmath at 40
     // digits from the closed forms of the cumulatives (StagedPlanReferences.py cumulatives), which
     // agree with the plain recursion over every count at 25 digits (StagedPlanReferences.py) in
-    // every digit it gives; the ASN with every stage curtailed by that recursion.
+    // every digit it gives; the ASN with every stage curtailed by that recursion, for defects
+    // per unit on lots of any size in whole units; on the given lot, where the recursion would
+    // take hours, prepared as stage by stage.
     // Prepared (Pa alone and with the ASN) every measure is right to 1e-14, and so is 1 - Pa near
     // Pa = 1 but for the rounding of Pa to a double; stage by stage, where the rounding of one
     // kernel is passed on through 1000 convolutions, to 2e-14. Where Pa rounds to 1 the measures
@@ -439,25 +541,25 @@ TEST(StagedPlansTest, LargePlansToTheLastDigit)
         {units, true, 0.0005, 0.99999999984523747104L, 1.5476252896399265e-10L,
          99999.999999720216846L, 99949.974995424991L},
         {perUnit, false, 0.0005, 0.99999999984302540276L, 1.5697459724373953e-10L,
-         99999.999999715996200L, 99999.999999708215L},
+         99999.999999715996200L, 99999.9999997082939L},
         {perUnit, true, 0.0005, 0.99999999984321375167L, 1.5678624832535490e-10L,
-         99999.999999716349359L, 99999.999999708578L},
+         99999.999999716349359L, NAN},
         {units, false, 0.001, 0.52656220185507307150L, 0.47343779814492692850L,
          96512.733609063385186L, 96485.343574682367L},
         {units, true, 0.001, 0.52656154536175495333L, 0.47343845463824504667L,
          96512.798788981004243L, 96485.408823746922L},
         {perUnit, false, 0.001, 0.52656219852999847038L, 0.47343780147000152962L,
-         96510.976793076084244L, 96487.338120555288L},
+         96510.976793076084244L, 96487.5748361342733L},
         {perUnit, true, 0.001, 0.52656154143690430477L, 0.47343845856309569523L,
-         96511.041999029966296L, 96487.403294433427L},
+         96511.041999029966296L, NAN},
         {units, false, 0.0015, 8.9336496009057549196e-6L, 0.99999106635039909425L,
          67382.816190250189696L, 67333.316620190686L},
         {units, true, 0.0015, 8.9301205927339993526e-6L, 0.99999106987940726600L,
          67382.805129615508571L, 67333.305559387031L},
         {perUnit, false, 0.0015, 9.0502595708578737626e-6L, 0.99999094974042914213L,
-         67383.315946802472653L, 67333.316403222444L},
+         67383.315946802472653L, 67333.8163986969235L},
         {perUnit, true, 0.0015, 9.0466895782663263195e-6L, 0.99999095331042173367L,
-         67383.304854909984607L, 67333.305311150090L},
+         67383.304854909984607L, NAN},
     };
     AnyPlan plan = {};
     plan.n.assign(1000, 100.0);
@@ -502,8 +604,13 @@ TEST(StagedPlansTest, LargePlansToTheLastDigit)
             }
             plan.method = 1;
             SCOPED_TRACE(testing::Message() << int(family) << " " << r.finite << " " << r.level);
-            EXPECT_ACCURATE(EvaluateInOnePass(plan, all, chances.get()).asn, r.curtailedAsn);
-            EXPECT_ACCURATE(EvaluateInOnePass(plan, all, nullptr).asn, r.curtailedAsn);
+            const double byStage = EvaluateInOnePass(plan, all, nullptr).asn;
+            EXPECT_ACCURATE(EvaluateInOnePass(plan, all, chances.get()).asn,
+                            std::isnan(r.curtailedAsn) ? byStage : r.curtailedAsn);
+            if (!std::isnan(r.curtailedAsn))
+            {
+                EXPECT_ACCURATE(byStage, r.curtailedAsn);
+            }
         }
     }
 }
