@@ -4,7 +4,7 @@
 #include "stats/DiscreteDistributions.h"
 #include "stats/DoubleDesignSearch.h"
 #include "stats/StagedInspection.h"
-#include "stats/WholeUnits.h"
+#include "stats/UnitDefectsLots.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "stats/DefectsPerUnitMultiple.h"
 
 #include "stats/StagedInspection.h"
-#include "stats/WholeUnits.h"
+#include "stats/UnitDefectsLots.h"
 
 namespace Brosquin
 {

@@ -1,7 +1,7 @@
 #include "stats/PoissonSingle.h"
 
 #include "stats/DiscreteDistributions.h"
-#include "stats/WholeUnits.h"
+#include "stats/UnitDefectsLots.h"
 
 #include <cmath>
 #include <limits>

@@ -1,0 +1,280 @@
+#include "stats/UnitDefectsLots.h"
+
+#include "stats/WholeUnits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <span>
+#include <vector>
+
+namespace Brosquin
+{
+
+double UnitDefectsAnyLot::Rate(double, std::int64_t) const
+{
+    return lambda;
+}
+
+// The derivatives of f at t = n and 0 summed over x: -u^p times the (p - 1)-th backward
+// difference at r - 1 of g(y) = sum of reaching[x] P(D(n) = y - x), and of reaching itself.
+double UnitDefectsAnyLot::EulerMaclaurinTerms(std::span<const double> reaching, std::int64_t lowest,
+                                              double size, double, std::int64_t reject, int terms,
+                                              wholeUnits::Scratch& scratch) const
+{
+    const std::int64_t highest = lowest + static_cast<std::int64_t>(reaching.size()) - 1;
+    const std::int64_t depth = 2 * static_cast<std::int64_t>(terms) - 2;
+    const std::int64_t last = reject - 1 - lowest;
+    const std::int64_t first = std::max<std::int64_t>(0, reject - 1 - depth - highest);
+    FillLogConcave(first, last, PoissonKernel{size * lambda}, freshEveryUsedOnce, scratch.points);
+    scratch.differences.assign(static_cast<std::size_t>(depth + 1), 0.0);
+    for (std::int64_t i = 0; i <= depth; ++i)
+    {
+        const std::int64_t y = reject - 1 - i;
+        double atEnd = 0.0;
+        for (std::int64_t x = lowest; x <= std::min(highest, y); ++x)
+            atEnd += reaching[static_cast<std::size_t>(x - lowest)] *
+                     scratch.points[static_cast<std::size_t>(y - x - first)];
+        const double atStart =
+            y >= lowest && y <= highest ? reaching[static_cast<std::size_t>(y - lowest)] : 0.0;
+        scratch.differences[static_cast<std::size_t>(i)] = atStart - atEnd;
+    }
+    return wholeUnits::EulerMaclaurinSum(scratch.differences, lambda);
+}
+
+// The counts at distance SmoothFrom(u).least or more from the reject number.
+int UnitDefectsAnyLot::MarkSmooth(std::int64_t first, std::int64_t last, double, double,
+                                  std::int64_t reject, std::vector<char>& smooth) const
+{
+    const wholeUnits::SmoothCounts from = wholeUnits::SmoothFrom(lambda);
+    smooth.resize(static_cast<std::size_t>(last - first + 1));
+    for (std::int64_t x = first; x <= last; ++x)
+        smooth[static_cast<std::size_t>(x - first)] = reject - 1 - x >= from.least;
+    return from.terms;
+}
+
+// With mu = n u, V(q) = (u / 2 pi)^q g^(q)(mu) for the count k = r - 1 - x: differentiated q
+// times, mu g' = (k - mu) g gives mu g^(q+1) = (k - q - mu) g^(q) - q g^(q-1), so
+// V(q + 1) = ((k - q - mu) V(q) - q (u / 2 pi) V(q - 1)) / (2 pi n).
+double UnitDefectsAnyLot::SmoothTerms(std::span<const double> weights, std::int64_t lowest,
+                                      double size, double, std::int64_t reject, int terms,
+                                      wholeUnits::Scratch& scratch) const
+{
+    const std::int64_t highest = lowest + static_cast<std::int64_t>(weights.size()) - 1;
+    const double mean = size * lambda;
+    const double step = 2.0 * std::numbers::pi * size;
+    const double scale = lambda / (2.0 * std::numbers::pi);
+    FillLogConcave(reject - 1 - highest, reject - 1 - lowest, PoissonKernel{mean},
+                   freshEveryUsedOnce, scratch.points);
+    wholeUnits::SumEvenOrders(
+        weights, lowest, reject, terms,
+        [&](std::int64_t x) { return scratch.points[static_cast<std::size_t>(highest - x)]; },
+        [&](double k, double q, double value, double previous)
+        { return ((k - q - mean) * value - q * scale * previous) / step; },
+        scratch.differences);
+    return wholeUnits::SmoothSum(scratch.differences, 1.0 / lambda);
+}
+
+double UnitDefectsAnyLot::RestOfLastUnits(std::span<const double> reaching, std::int64_t lowest,
+                                          Size size, Size before, std::int64_t reject) const
+{
+    return wholeUnits::RestOfLastUnits(*this, reaching, lowest, size, before, reject);
+}
+
+double UnitDefectsGivenLot::Rate(double before, std::int64_t x) const
+{
+    const double left = L - before;
+    return T > x ? (left > 0.0 ? static_cast<double>(T - x) / left : INFINITY) : 0.0;
+}
+
+// With M units left, q = n / M and T' = T - x: f = B(k; T', t / M), whose p-th derivative is
+// -T'(T' - 1)...(T' - p + 1) / M^p times the (p - 1)-th backward difference of b(k; T' - p, q)
+// at k = r - 1 - x. The points b(r - 1 - i - x; T' - p, q) are b(r - 1 - i - x; T', q) times
+// (T - r + 1 + i)(T - r + i)...(T - r + 2 + i - p) / (T'(T' - 1)...(T' - p + 1) (1 - q)^p),
+// whose falling factorial does not depend on x: summed over x, the derivatives are those
+// factors times the probabilities G(y) of the counts y = r - 1 - i at the stage's end. At t = 0
+// all of b is at 0, and G is reaching itself.
+double UnitDefectsGivenLot::EulerMaclaurinTerms(std::span<const double> reaching,
+                                                std::int64_t lowest, double size, double before,
+                                                std::int64_t reject, int terms,
+                                                wholeUnits::Scratch& scratch) const
+{
+    const std::int64_t highest = lowest + static_cast<std::int64_t>(reaching.size()) - 1;
+    const std::int64_t orders = 2 * static_cast<std::int64_t>(terms) - 1;
+    const double left = L - before;
+    const double q = Share(size, before);
+    // G(r - 1 - i) for i = 0 ... orders - 1, from the points at the highest count with any
+    // defect left down, each by b(y - 1 - x) / b(y - x) = (y - x)(1 - q) / ((T - y + 1) q).
+    std::vector<double>& atEnd = scratch.differences;
+    atEnd.assign(static_cast<std::size_t>(orders), 0.0);
+    const std::int64_t top = std::min(reject - 1, T);
+    if (q < 1.0 && top >= lowest)
+    {
+        FillLogConcave(lowest, highest, DefectsBinomialDiagonal{T + 1, q, top}, freshEveryUsedOnce,
+                       scratch.points);
+        const double odds = (1.0 - q) / q;
+        for (std::int64_t y = top; y >= std::max(reject - orders, lowest); --y)
+        {
+            const double step = odds / static_cast<double>(T - y);
+            if (y < top)
+                for (std::int64_t x = lowest; x <= std::min(highest, y); ++x)
+                    scratch.points[static_cast<std::size_t>(x - lowest)] *=
+                        static_cast<double>(y + 1 - x) * step;
+            double sum = 0.0;
+            for (std::int64_t x = lowest; x <= std::min(highest, y); ++x)
+                sum += reaching[static_cast<std::size_t>(x - lowest)] *
+                       scratch.points[static_cast<std::size_t>(x - lowest)];
+            atEnd[static_cast<std::size_t>(reject - 1 - y)] = sum;
+        }
+    }
+    // factors[i]: (T - r + 1 + i)(T - r + i)...(T - r + 2 + i - p) / M^p, 0 where fewer than p
+    // defects are left beside the count r - 1 - i; from one odd p to the next, two more.
+    std::vector<double>& factors = scratch.factors;
+    factors.assign(static_cast<std::size_t>(orders), 1.0 / left);
+    for (std::int64_t i = 0; i < orders; ++i)
+        factors[static_cast<std::size_t>(i)] *=
+            PositivePart(static_cast<double>(T - reject + 1 + i));
+    const double inverseSquare = 1.0 / (left * left);
+    double sum = 0.0;
+    for (std::int64_t p = 1; p <= orders; p += 2)
+    {
+        if (p > 1)
+            for (std::int64_t i = 0; i < orders; ++i)
+            {
+                const auto m = static_cast<double>(T - reject + 1 + i - p);
+                factors[static_cast<std::size_t>(i)] *=
+                    PositivePart(m + 2.0) * PositivePart(m + 1.0) * inverseSquare;
+            }
+        const double scale = q < 1.0 ? std::pow(1.0 - q, -static_cast<double>(p)) : 0.0;
+        double difference = 0.0;
+        double binomial = 1.0;
+        for (std::int64_t i = 0; i < p; ++i)
+        {
+            const double factor = factors[static_cast<std::size_t>(i)];
+            const std::int64_t y = reject - 1 - i;
+            const double start =
+                y >= lowest && y <= highest ? reaching[static_cast<std::size_t>(y - lowest)] : 0.0;
+            const double end = factor == 0.0 ? 0.0 : scale * atEnd[static_cast<std::size_t>(i)];
+            difference += ((p - 1 - i) % 2 == 0 ? binomial : -binomial) * factor * (start - end);
+            binomial = binomial * static_cast<double>(p - 1 - i) / static_cast<double>(i + 1);
+        }
+        if (q >= 1.0)
+            difference -= EndOfTheLot(reaching, lowest, reject, p, left);
+        sum += wholeUnits::bernoulliOverFactorial[p / 2] * difference;
+    }
+    return sum;
+}
+
+// The counts at which the Jacobi bound, with the terms SmoothFrom gives at the highest rate,
+// leaves a remainder below negligible. Its logarithm at x,
+//   log |B(2m)| / (2m)! - q log M + (log q! + log (T'-1)_q + log (T')_2q - log (k)_q
+//   - log (b)_q) / 2,
+// q = 2m - 1, steps to x + 1 by half the log of (T'-1-q)(T'-2q) k / ((T'-1) T' (k-q)).
+int UnitDefectsGivenLot::MarkSmooth(std::int64_t first, std::int64_t last, double, double before,
+                                    std::int64_t reject, std::vector<char>& smooth) const
+{
+    smooth.assign(static_cast<std::size_t>(last - first + 1), 0);
+    const double left = L - before;
+    const std::int64_t beyond = T - reject;
+    const auto fallingLog = [](double a, double q)
+    { return std::lgamma(a + 1.0) - std::lgamma(a - q + 1.0); };
+    const int terms = static_cast<int>(std::min<std::int64_t>(
+        wholeUnits::SmoothFrom(Rate(before, first)).terms, (beyond + 1) / 2));
+    if (terms < 1 || !(left > 0.0))
+        return 0;
+    const std::int64_t q = 2 * static_cast<std::int64_t>(terms) - 1;
+    const auto order = static_cast<double>(q);
+    const auto b = static_cast<double>(beyond);
+    double bound = 0.0;
+    for (std::int64_t x = first; x <= std::min(last, reject - 1 - q); ++x)
+    {
+        const auto k = static_cast<double>(reject - 1 - x);
+        const auto defects = static_cast<double>(T - x);
+        if (x == first)
+            bound = std::log(std::fabs(wholeUnits::bernoulliOverFactorial[terms - 1])) -
+                    order * std::log(left) +
+                    0.5 * (std::lgamma(order + 1.0) + fallingLog(defects - 1.0, order) +
+                           fallingLog(defects, 2.0 * order) - fallingLog(k, order) -
+                           fallingLog(b, order));
+        else
+        {
+            const double k1 = k + 1.0;
+            const double defects1 = defects + 1.0;
+            bound += 0.5 * std::log((defects1 - 1.0 - order) * (defects1 - 2.0 * order) * k1 /
+                                    ((defects1 - 1.0) * defects1 * (k1 - order)));
+        }
+        smooth[static_cast<std::size_t>(x - first)] = bound <= wholeUnits::logNegligible;
+    }
+    return terms;
+}
+
+// With q = n / M, Z(p) = (2 pi M)^-p h^(p)(q) for the count k = r - 1 - x: differentiated p
+// times, v (1 - v) h' = (k - (k + b) v) h gives
+//   v (1 - v) h^(p+1) = (k - (k + b) v - p (1 - 2v)) h^(p) + p (p - 1 - k - b) h^(p-1),
+// so Z(p + 1) = ((k - (k + b) q - p (1 - 2q)) Z(p) + p (p - 1 - k - b) Z(p - 1) / (2 pi M))
+// / (2 pi n (1 - q)). At q = 1 every derivative of order below b is 0, and the counts served
+// have b above the highest order.
+double UnitDefectsGivenLot::SmoothTerms(std::span<const double> weights, std::int64_t lowest,
+                                        double size, double before, std::int64_t reject, int terms,
+                                        wholeUnits::Scratch& scratch) const
+{
+    const double q = Share(size, before);
+    if (q >= 1.0)
+        return 0.0;
+    const std::int64_t highest = lowest + static_cast<std::int64_t>(weights.size()) - 1;
+    const double left = L - before;
+    const double step = 2.0 * std::numbers::pi * size * (1.0 - q);
+    const double inverseScale = 1.0 / (2.0 * std::numbers::pi * left);
+    const auto b = static_cast<double>(T - reject);
+    // b(k; T' - 1, q), whose multiple T' is h(q).
+    FillLogConcave(lowest, highest, DefectsBinomialDiagonal{T, q, reject - 1}, freshEveryUsedOnce,
+                   scratch.points);
+    wholeUnits::SumEvenOrders(
+        weights, lowest, reject, terms,
+        [&](std::int64_t x) {
+            return static_cast<double>(T - x) *
+                   scratch.points[static_cast<std::size_t>(x - lowest)];
+        },
+        [&](double k, double p, double value, double previous)
+        {
+            return ((k - (k + b) * q - p * (1.0 - 2.0 * q)) * value +
+                    p * (p - 1.0 - k - b) * inverseScale * previous) /
+                   step;
+        },
+        scratch.differences);
+    return wholeUnits::SmoothSum(scratch.differences, left);
+}
+
+// A stage that inspects every unit left finds every defect left: b(k - i; T' - p, 1) is 1 at
+// i = r - 1 - T + p alone, whatever x, and the sum of the derivatives over x is that term's
+// coefficient times the sum of reaching[x] T'(T' - 1)...(T' - p + 1) / M^p.
+double UnitDefectsGivenLot::EndOfTheLot(std::span<const double> reaching, std::int64_t lowest,
+                                        std::int64_t reject, std::int64_t p, double left) const
+{
+    const std::int64_t i = reject - 1 - T + p;
+    if (i < 0 || i > p - 1)
+        return 0.0;
+    double binomial = 1.0;
+    for (std::int64_t j = 0; j < i; ++j)
+        binomial = binomial * static_cast<double>(p - 1 - j) / static_cast<double>(j + 1);
+    double sum = 0.0;
+    for (std::size_t at = 0; at < reaching.size(); ++at)
+    {
+        double factor = reaching[at];
+        for (std::int64_t s = 0; s < p; ++s)
+            factor *=
+                PositivePart(static_cast<double>(T - lowest - static_cast<std::int64_t>(at) - s)) /
+                left;
+        sum += factor;
+    }
+    return ((p - 1 - i) % 2 == 0 ? binomial : -binomial) * sum;
+}
+
+double UnitDefectsGivenLot::RestOfLastUnits(std::span<const double> reaching, std::int64_t lowest,
+                                            Size size, Size before, std::int64_t reject) const
+{
+    return wholeUnits::RestOfLastUnits(*this, reaching, lowest, size, before, reject);
+}
+
+} // namespace Brosquin
