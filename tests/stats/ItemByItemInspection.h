@@ -83,12 +83,15 @@ inline long double UpperSum(const std::vector<long double>& points, std::size_t 
 
 // The defects of the next unit, 0 ... at least, the last entry holding the chance of more: Poisson
 // at rate p, or binomial of those left in the lot, each in the unit with chance 1 / units left.
-inline std::vector<long double> UnitPoints(const InspectedLot& lot, std::int64_t left,
-                                           long double unitsLeft, std::int64_t least)
+// The Poisson points are the same for every unit, so the caller forms them once.
+inline std::vector<long double> UnitPoints(const InspectedLot& lot,
+                                           const std::vector<long double>& poisson,
+                                           std::int64_t left, long double unitsLeft,
+                                           std::int64_t least)
 {
     std::vector<long double> points;
     if (lot.kind == InspectedLot::unitDefects)
-        points = PoissonPoints(lot.p);
+        points = poisson;
     else
         points = BinomialPoints(std::max<std::int64_t>(left, 0), 1.0L / unitsLeft);
     if (static_cast<std::int64_t>(points.size()) > least + 1)
@@ -167,9 +170,12 @@ inline InspectionOutcome InspectItemByItem(const InspectedLot& lot,
             {
                 // Unit by unit; counts at or above the reject number are kept as one.
                 const auto n = static_cast<std::int64_t>(stage.n);
+                const std::vector<long double> poisson = lot.kind == InspectedLot::unitDefects
+                                                             ? PoissonPoints(lot.p)
+                                                             : std::vector<long double>{};
                 // Counts beyond those any unit can add have no chance.
                 const auto reach = lot.kind == InspectedLot::unitDefects
-                                       ? n * static_cast<std::int64_t>(PoissonPoints(lot.p).size())
+                                       ? n * static_cast<std::int64_t>(poisson.size())
                                        : lot.count - x + 1;
                 const std::int64_t most = std::clamp<std::int64_t>(stage.r - x, 0, reach);
                 std::vector<long double> state = {fx};
@@ -183,7 +189,7 @@ inline InspectionOutcome InspectItemByItem(const InspectedLot& lot,
                             continue;
                         outcome.asn += chance;
                         const std::vector<long double> unit =
-                            UnitPoints(lot, lot.count - x - d, lot.size - before - k,
+                            UnitPoints(lot, poisson, lot.count - x - d, lot.size - before - k,
                                        std::max<std::int64_t>(most - d, 0));
                         for (std::int64_t j = 0; j < static_cast<std::int64_t>(unit.size()); ++j)
                             after[std::min(d + j, most)] += chance * unit[j];
