@@ -4,6 +4,7 @@
 #include "stats/DiscreteDistributions.h"
 #include "stats/DoubleDesignSearch.h"
 #include "stats/StagedInspection.h"
+#include "stats/Tails.h"
 
 #include <cmath>
 

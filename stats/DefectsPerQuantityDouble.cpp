@@ -3,6 +3,7 @@
 #include "stats/DefectsPerQuantitySingle.h"
 #include "stats/DefectsPerUnitDouble.h"
 #include "stats/StagedInspection.h"
+#include "stats/Tails.h"
 
 namespace Brosquin
 {

@@ -298,7 +298,14 @@ TailProbabilities TailsByIntegral(double t, double df, double delta)
 // of a at a s^2, with a - a s^2 = -a (s - 1)(s + 1) from s - 1 as the caller has it.
 GammaLogTails RatioLogTails(double a, double s, double sMinusOne)
 {
-    return IncompleteGammaLogTails(a, a * s * s, -a * sMinusOne * (s + 1.0));
+    const double z = a * s * s;
+    if (z >= std::numeric_limits<double>::min())
+        return IncompleteGammaLogTails(a, z, -a * sMinusOne * (s + 1.0));
+    // Below the normal doubles z keeps few digits or none, while P(a, z), z^a / Gamma(a + 1) to
+    // the doubles there, may still be far above them for a small a: its logarithm is formed
+    // from those of a and s.
+    const double lower = a * (std::log(a) + 2.0 * std::log(s)) - LogGamma(a + 1.0);
+    return {lower, std::log1p(-std::exp(lower)), lower + std::log(a)};
 }
 
 // One tail of T for t > 0 and delta > 0 by its integral over Z: with the tails G(s) = P(S >= s)

@@ -72,19 +72,38 @@ double BetaFraction(double x, double a, double b, double deviation)
     return 1.0 / denominator;
 }
 
+// The deviance a ln(a / (s x)) + s x - a of a from its mean s x, deviation = a - s x.
+double DevianceFromMean(double a, double s, double x, double deviation)
+{
+    constexpr double least = std::numeric_limits<double>::min();
+    const double mean = s * x;
+    if (mean >= least && a / mean >= least)
+        return Deviance(a, mean, deviation);
+    // A mean below the normal doubles keeps few of its digits, or none, and a over it may
+    // overflow; a ratio below them keeps none of its logarithm. There that is formed from logs.
+    return a * (std::log(a) - std::log(s) - std::log(x)) - deviation;
+}
+
 // a ln(a / (s x)) + b ln(b / (s y)) with s = a + b, where y = 1 - x and deviationA = a - s x
 // are passed in as computed without cancellation: ln of x^a y^b against its largest value over x.
 double PowerExponent(double x, double y, double a, double b, double deviationA)
 {
     const double s = a + b;
-    return Deviance(a, s * x, deviationA) + Deviance(b, s * y, -deviationA);
+    return DevianceFromMean(a, s, x, deviationA) + DevianceFromMean(b, s, y, -deviationA);
 }
 
 // x^a y^b / B(a, b) in saddle-point form, from the exponent above.
 double PowerTerm(double a, double b, double exponent)
 {
     const double s = a + b;
-    return std::sqrt(a * b / (2.0 * pi * s)) *
+    // Where a b leaves the normal doubles, a b / s is the smaller parameter times a ratio between
+    // 1/2 and 1, which does not.
+    const double product = a * b;
+    const double spread = product >= std::numeric_limits<double>::min() &&
+                                  product <= std::numeric_limits<double>::max()
+                              ? product / (2.0 * pi * s)
+                              : std::fmin(a, b) * (std::fmax(a, b) / s) / (2.0 * pi);
+    return std::sqrt(spread) *
            std::exp(StirlingError(s) - StirlingError(a) - StirlingError(b) - exponent);
 }
 
@@ -251,11 +270,17 @@ TailProbabilities IncompleteBetaTails(double x, double a, double b)
             BetaTailsForLargeParameters(a, b, exponent, deviationA > 0.0))
         return *expanded;
     const double power = PowerTerm(a, b, exponent);
-    const auto lowerFraction = [&] { return power * BetaFraction(x, a, b, deviationA); };
+    // Each tail below is the power term times a fraction. Where the term underflows, so does the
+    // tail, and the fraction, which may overflow for parameters near the largest doubles, is not
+    // formed.
+    const auto fromPower = [&](auto fraction) { return power > 0.0 ? power * fraction() : 0.0; };
+    const auto lowerFraction = [&]
+    { return fromPower([&] { return BetaFraction(x, a, b, deviationA); }); };
     // The upper tail is I_y(b, a). The fraction takes the rounded y only in terms where its
     // relative error stays one rounding, and the exact deviation where it would be multiplied by
     // a + b.
-    const auto upperFraction = [&] { return power * BetaFraction(y, b, a, -deviationA); };
+    const auto upperFraction = [&]
+    { return fromPower([&] { return BetaFraction(y, b, a, -deviationA); }); };
     // Each fraction converges quickly on its side of (a + 1) / (s + 2), where its tail is the
     // smaller one unless the parameter of that side is below 1.
     if (x < (a + 1.0) / (s + 2.0))

@@ -44,11 +44,4 @@ StageCurtailing DefectsMultipleStageCurtailing(std::uint8_t method)
     return RejectionCurtailing(method != 0, method != 2);
 }
 
-double ProbabilityInUnitRange(double pa)
-{
-    if (pa >= 1.0)
-        return 1.0;
-    return pa > 0.0 ? pa : 0.0;
-}
-
 } // namespace Brosquin

@@ -79,9 +79,6 @@ private:
     std::int64_t r[2];
 };
 
-// A double plan's Pa on a given lot, kept in [0, 1] (anything else, a NaN included, is 0).
-double ProbabilityInUnitRange(double pa);
-
 namespace staged
 {
 

@@ -11,4 +11,13 @@ struct TailProbabilities
     double dUpper; // P(X > c), or 1 - I_x(a, b)
 };
 
+// A probability formed by sums or quadratures, kept in [0, 1] (anything else, a NaN included,
+// is 0): their rounding may carry a value near an end past it.
+inline double ProbabilityInUnitRange(double pa)
+{
+    if (pa >= 1.0)
+        return 1.0;
+    return pa > 0.0 ? pa : 0.0;
+}
+
 } // namespace Brosquin

@@ -6,6 +6,7 @@
 #include "stats/Quadrature.h"
 #include "stats/SpecialFunctions.h"
 #include "stats/SymmetricBetaBoundary.h"
+#include "stats/Tails.h"
 #include "stats/VariablesDesign.h"
 #include "stats/VariablesEnds.h"
 #include "stats/VariablesUnknownSdOneSpec.h"
@@ -57,9 +58,10 @@ double CentredBelow(const ChiRatio& chi, double n, double zh, double k, double b
     const bool peakInside = lo < 1.0 && 1.0 < hi;
     if (!peakInside)
         breakpoints[1] = hi;
-    return IntegrateAdaptively(
+    // The quadrature's rounding may carry a Pa near 1 past it.
+    return ProbabilityInUnitRange(IntegrateAdaptively(
         [&](double r) { return chi.Density(r) * std::erf(root * (zh - k * r) * rootHalf); },
-        std::span<const double>(breakpoints.data(), peakInside ? 3 : 2));
+        std::span<const double>(breakpoints.data(), peakInside ? 3 : 2)));
 }
 
 // zh = -z(p / 2): each limit's distance from the centre of a centred process at fraction p.
@@ -227,7 +229,8 @@ double VariablesUnknownSdTwoSpecsCentredProbabilityAcceptanceForm2(double p, dou
             std::sqrt(yAtPeak - SymmetricBetaHalfWidth(yAtPeak, form.P, form.a, form.xP));
         count = 3;
     }
-    return pa + IntegrateAdaptively(integrand, std::span<const double>(breakpoints.data(), count));
+    return ProbabilityInUnitRange(
+        pa + IntegrateAdaptively(integrand, std::span<const double>(breakpoints.data(), count)));
 }
 
 double VariablesUnknownSdTwoSpecsOneSidedProbabilityAcceptanceForm2(double p, double n, double M)

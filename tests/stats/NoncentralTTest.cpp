@@ -194,18 +194,28 @@ TEST(NoncentralTTest, FarEdgesOfTheDomainKeepTheirDigits)
     // A t so small, subnormal or not, that T <= t is Z + delta <= 0: Phi(-delta). t far beyond
     // delta, where the upper tails at one and two degrees of freedom are
     // E[(Z + delta)+] sqrt(2 / pi) / t and E[(Z + delta)+^2] / t^2 to relative O(t^-2). delta so
-    // large that T is delta / S: Q(5 / 2, 10). Then degrees of freedom where S is normal about 1,
-    // and a lower tail far below e^-45 (variables_references.py nct_wide).
+    // large that T is delta / S: Q(5 / 2, 10), and with delta / t below 1e-154, where df s^2
+    // underflows, P(df / 2, df s^2 / 2) at s = delta / t. Then degrees of freedom where S is
+    // normal about 1, and lower tails far below e^-45 (variables_references.py nct_wide); 0 and 1
+    // where a tail lies far below the doubles.
     const std::vector<Reference> references = {
         {1e-155, 4, 6.9, 2.600126965638166335379e-12L, 0.999999999997399873034361834L},
         {1e-310, 4, 6.9, 2.600126965638166335379e-12L, 0.999999999997399873034361834L},
         {1e156, 1, 1, 1.0L, 8.6436068846080549881e-157L},
         {1e150, 2, 1, 1.0L, 1.924660216656229320738e-300L},
         {1e25, 5, 2e25, 0.0012497305630313754118511L, 0.9987502694369686245881488L},
+        {1e200, 1, 1e25, 1.0L, 7.9788456080286545232e-176L},
+        {1.54e291, 1.017, 1.06e130, 1.0L, 1.0022640910729371402e-164L},
+        {-2.06e294, 1, -1.29e87, 4.9964615700761954373e-208L, 1.0L},
+        {1, 5, 1e150, 0.0L, 1.0L},
         {45, 1e100, 45, 0.5L, 0.5L},
+        {1e200, 1e100, 0, 1.0L, 0.0L},
         {1e6, 1e12, 999997, 0.99284705898035463663L, 0.0071529410196453633711L},
+        {1e12, 1e21, 999999999990, 0.67247836841736906264L, 0.32752163158263093736L},
+        {1e10, 1e20, -0.001, 1.0L, 0.0L},
         {-6, 1e15, -3, 0.0013498980316302208343L, 0.99865010196836977917L},
         {10, 10, 100, 4.6003730502261983652e-189L, 1.0L},
+        {8, 10, 100, 1.6488071794846380536e-284L, 1.0L},
     };
     ExpectBothTails(references);
 }

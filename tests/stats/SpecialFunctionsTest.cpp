@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -148,8 +149,12 @@ TEST(IncompleteBetaTest, ClosedFormsAndEnds)
     EXPECT_EQ(IncompleteBeta(-1.0, 2.0, 3.0), 0.0);
     EXPECT_EQ(IncompleteBeta(1.0, 2.0, 3.0), 1.0);
     EXPECT_EQ(IncompleteBeta(2.0, 2.0, 3.0), 1.0);
-    for (double a : {0.01, 0.5, 1.0, 7.0, 300.0, 1e5, 1e9})
+    for (double a : {1e-200, 0.01, 0.5, 1.0, 7.0, 300.0, 1e5, 1e9})
         EXPECT_NEAR(IncompleteBeta(0.5, a, a), 0.5, 1e-14) << a;
+    // I_x(1/2, 1/2) = (2 / pi) asin(sqrt x), at an x so small that it is subnormal.
+    EXPECT_LT(RelativeError(IncompleteBeta(1e-310, 0.5, 0.5),
+                            2.0L / std::numbers::pi_v<long double> * std::asin(std::sqrt(1e-310L))),
+              1e-13);
     // b x = 1 with b near the largest doubles: P(1/2, 1) = erf(1).
     EXPECT_LT(RelativeError(IncompleteBeta(1e-300, 0.5, 1e300), 0.8427007929497148693412L), 1e-14);
     // The fraction where it converges slowest, against a I_x B / (x^a (1 - x)^b) from
@@ -180,6 +185,12 @@ TEST(IncompleteBetaTest, HugeParametersNearTheCentre)
         {8.999999999999919e-15, 0.5, 5e14, 0.9973002039367397445462L, 0.002699796063260255453849L},
         {1.1751562464079272e-13, 0.05341049332509606, 439690674702495.8, 1.0L,
          4.680799717377121381782e-26L},
+        // a b beyond the doubles, far from the centre: 0 and 1, and a power term of 0, since for
+        // whole a, I_x(a, a) = P(X >= a) with X binomial(2a - 1, x) is below
+        // (4x (1 - x))^(a - 1/2).
+        {0.4, 1e300, 1e300, 0.0L, 1.0L},
+        // a over (a + b) x below the doubles: 1 - I_x(a, b) < a x^(a - 1) (1 - x)^b / (b B(a, b)).
+        {0.5, 1e-300, 1e50, 1.0L, 0.0L},
     };
     for (const Case& c : cases)
     {
@@ -187,6 +198,7 @@ TEST(IncompleteBetaTest, HugeParametersNearTheCentre)
         EXPECT_LT(RelativeError(tails.dLower, c.lower), 1e-12) << c.dA << ", " << c.dB;
         EXPECT_LT(RelativeError(tails.dUpper, c.upper), 1e-12) << c.dA << ", " << c.dB;
     }
+    EXPECT_EQ(BetaPowerTerm(0.4, 1e300, 1e300), 0.0);
 }
 
 TEST(IncompleteBetaTest, ParametersBelowOneOnTheSideOfTheLargerTail)
@@ -212,6 +224,9 @@ TEST(IncompleteBetaTest, ParametersBelowOneOnTheSideOfTheLargerTail)
          0.9999952525308975026594L},
         {0.9999826067603711, 1454.564471191536, 2.8809960552535954e-05,
          0.00009003403504449231390008L, 0.9999099659649555076861L},
+        // x so small that (a + b) x is subnormal, and a over it beyond the doubles.
+        {4.0706068560860303e-320, 0.0028607909585404434, 244789.85355635764,
+         0.12659642392280125747L, 0.87340357607719874253L},
     };
     for (const Case& c : cases)
     {

@@ -118,10 +118,16 @@ TEST(VariablesUnknownSdTest, BoundsMatchHighPrecisionIntegrals)
         {centred2, 0.05, 10, 60, 0.99999999999447897L},
         {centred2, 0.05, 50, 5.874729, 0.67935172996550849L},
         {centred2, 0.2, 50, 1, 2.1675058673857676e-8L},
+        // Within 1e-20 of 1, which the quadrature's rounding must not carry the bound past.
+        {centred1, 2.5980151939739933e-05, 546, 0.85444926510025909, 1.0L},
+        {centred2, 0.0001, 10, 45, 1.0L},
     };
     for (const Case& c : cases)
-        EXPECT_LT(RelativeError(c.bound(c.p, c.n, c.constant), c.pa), 1e-11)
-            << c.p << ", " << c.n << ", " << c.constant;
+    {
+        const double pa = c.bound(c.p, c.n, c.constant);
+        EXPECT_LT(RelativeError(pa, c.pa), 1e-11) << c.p << ", " << c.n << ", " << c.constant;
+        EXPECT_TRUE(pa >= 0.0 && pa <= 1.0) << c.p << ", " << c.n << ", " << c.constant;
+    }
     EXPECT_LT(RelativeError(VariablesUnknownSdOneSpecProbabilityAcceptance(0.01, 20, 1.9),
                             0.881723295389511L),
               1e-13);
