@@ -268,22 +268,43 @@ TEST(DoubleDesignTest, KnownDesigns)
     EXPECT_NEAR(defects.Cost(asn, plan), 103.425937, 5e-7);
 }
 
-TEST(DoubleDesignTest, DesignsAreTheCheapestOfAllValidPlans)
+// One test for each kind of defect and pair of levels, so that the exhaustive searches run side
+// by side.
+struct KindAndLevels
 {
-    for (bool defectives : {true, false})
-        for (const auto& [aql, ltpd] : {std::array{0.02, 0.1}, std::array{0.05, 0.16}})
-            for (const std::optional<double> maximumAql :
-                 {std::optional<double>(), std::optional(1.01 * aql)})
-                for (const auto& [p0, c1] : {std::array{aql, 0.0}, std::array{ltpd, 20.0}})
-                {
-                    const Characteristic model = {defectives};
-                    const Requirements required = {aql, maximumAql, ltpd, p0, 1.0, c1};
-                    SCOPED_TRACE(testing::Message()
-                                 << defectives << " " << aql << " " << ltpd << " "
-                                 << maximumAql.value_or(0) << " " << p0 << " " << c1);
-                    EXPECT_EQ(model.Design(required), ExhaustiveDesign(model, required));
-                }
+    bool defectives;
+    double aql;
+    double ltpd;
+};
+
+class DesignsOfEachKind : public testing::TestWithParam<KindAndLevels>
+{
+};
+
+TEST_P(DesignsOfEachKind, AreTheCheapestOfAllValidPlans)
+{
+    const auto [defectives, aql, ltpd] = GetParam();
+    for (const std::optional<double> maximumAql :
+         {std::optional<double>(), std::optional(1.01 * aql)})
+        for (const auto& [p0, c1] : {std::array{aql, 0.0}, std::array{ltpd, 20.0}})
+        {
+            const Characteristic model = {defectives};
+            const Requirements required = {aql, maximumAql, ltpd, p0, 1.0, c1};
+            SCOPED_TRACE(testing::Message() << maximumAql.value_or(0) << " " << p0 << " " << c1);
+            EXPECT_EQ(model.Design(required), ExhaustiveDesign(model, required));
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(DoubleDesignTest, DesignsOfEachKind,
+                         testing::Values(KindAndLevels{true, 0.02, 0.1},
+                                         KindAndLevels{true, 0.05, 0.16},
+                                         KindAndLevels{false, 0.02, 0.1},
+                                         KindAndLevels{false, 0.05, 0.16}),
+                         [](const testing::TestParamInfo<KindAndLevels>& info)
+                         {
+                             return std::string(info.param.defectives ? "Defectives" : "Defects") +
+                                    (info.param.aql == 0.02 ? "At2And10" : "At5And16");
+                         });
 
 TEST(DoubleDesignTest, DesignsAreTheCheapestWhereCostsTieOrProbabilitiesDiffer)
 {
@@ -633,20 +654,26 @@ TEST(DoubleDesignTest, DefectsPerQuantityOnShortDecimalsInAnyUnit)
                 0.099991667189895078, 1e-13);
 }
 
-TEST(DoubleDesignTest, DefectsPerQuantityDesignsAreTheCheapestOnTheirCells)
+// At 0.1 and 3.8 per unit of quantity the single plan (1.024, 1) spans 1024 cells of a
+// thousandth, and with a maximum AQL of 0.25, (1.422, 1), 1422 of them; one test for each, so
+// that the exhaustive searches run side by side.
+class DefectsPerQuantityDesigns : public testing::TestWithParam<Requirements>
 {
-    // At 0.1 and 3.8 per unit of quantity the single plan (1.024, 1) spans 1024 cells of a
-    // thousandth, and with a maximum AQL of 0.25, (1.422, 1), 1422 of them.
+};
+
+TEST_P(DefectsPerQuantityDesigns, AreTheCheapestOnTheirCells)
+{
     const Characteristic quantity = {false, -3};
-    for (const Requirements& required : {Requirements{0.1, 0.25, 3.8, 0.1, 1.0, 0.0},
-                                         Requirements{0.1, std::nullopt, 3.8, 0.3, 1.0, 0.5}})
-    {
-        SCOPED_TRACE(testing::Message() << required.maximumAql.value_or(0) << " " << required.p0);
-        const Plan plan = quantity.Design(required);
-        EXPECT_GT(plan.n2, 0);
-        EXPECT_EQ(plan, ExhaustiveDesign(quantity, required));
-    }
+    const Plan plan = quantity.Design(GetParam());
+    EXPECT_GT(plan.n2, 0);
+    EXPECT_EQ(plan, ExhaustiveDesign(quantity, GetParam()));
 }
+
+INSTANTIATE_TEST_SUITE_P(DoubleDesignTest, DefectsPerQuantityDesigns,
+                         testing::Values(Requirements{0.1, 0.25, 3.8, 0.1, 1.0, 0.0},
+                                         Requirements{0.1, std::nullopt, 3.8, 0.3, 1.0, 0.5}),
+                         [](const testing::TestParamInfo<Requirements>& info)
+                         { return info.param.maximumAql ? "WithAMaximumAql" : "AtTheAqlAlone"; });
 
 } // namespace
 } // namespace Brosquin
