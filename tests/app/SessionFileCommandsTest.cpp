@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <csignal>
 #include <locale>
@@ -303,6 +304,41 @@ TEST_F(SessionFileCommandsTest, AStartedSessionKeepsItsNameUnderAMaximizedWindow
     EXPECT_EQ(window->windowTitle(), "Veltrame - " + path + " - [Evaluation Window]");
     evaluation->SubWindow()->showNormal();
     EXPECT_EQ(window->windowTitle(), "Veltrame - " + path);
+}
+
+// The record of a maximized or minimized window holds only its place in that state: read from a
+// file, the window returns, when restored, to the place of a new window, its tabs and buttons
+// whole, and Save writes the record as it was.
+TEST_F(SessionFileCommandsTest, AWindowReadMaximizedRestoresToTheNewWindowPlace)
+{
+    vdEnterSinglePlan(SamplingPlan::DefectiveUnits, {"50", "1"});
+    TEvaluationWindow* evaluation = Evaluate();
+    ASSERT_NE(evaluation, nullptr);
+    const QRect newPlace = evaluation->SubWindow()->geometry();
+    const QString path = PathOf(QStringLiteral("maximized.vlx"));
+    const QString again = PathOf(QStringLiteral("again.vlx"));
+    for (const bool maximized : {true, false})
+    {
+        if (maximized)
+            evaluation->SubWindow()->showMaximized();
+        else
+            evaluation->SubWindow()->showMinimized();
+        ASSERT_TRUE(SaveAs(path));
+        ASSERT_TRUE(window->NewSession());
+        window->vdOpenSessionFile(path);
+        ASSERT_EQ(EvaluationWindows().size(), 1u);
+        evaluation = EvaluationWindows().front();
+        EXPECT_EQ(evaluation->SubWindow()->isMaximized(), maximized);
+        EXPECT_EQ(evaluation->SubWindow()->isMinimized(), !maximized);
+        ASSERT_TRUE(SaveAs(again));
+        EXPECT_EQ(Contents(again), Contents(path));
+
+        evaluation->SubWindow()->showNormal();
+        EXPECT_EQ(evaluation->SubWindow()->geometry(), newPlace) << maximized;
+        EXPECT_TRUE(bWithin(*evaluation->PageControl()->tabBar(), *evaluation));
+        for (const QPushButton* button : evaluation->findChildren<QPushButton*>())
+            EXPECT_TRUE(bWithin(*button, *evaluation)) << button->objectName().toStdString();
+    }
 }
 
 TEST_F(SessionFileCommandsTest, TheSaveQuestionSavesGoesOnOrStops)
