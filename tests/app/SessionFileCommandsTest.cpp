@@ -570,6 +570,51 @@ TEST_F(SessionFileCommandsTest, ASaveAnsweredBeforeOpeningTheSameFileOpensWhatWa
     EXPECT_FALSE(window->IsSessionModified());
 }
 
+// A session that the program wrote at d1be596, as users keep it: plans of every kind (for defective
+// units single, double, multiple and chain plans with every method of curtailing, on lots of any
+// size and on given lots, and variables plans; for defects per unit and per quantity single,
+// double and multiple plans; Z1.4 plans of both characteristics, every plan type and inspection
+// option; Z1.9 plans of every kind and option), other definitions, units and costs, texts beyond
+// ASCII, and an evaluation window of each characteristic with plot settings, a worst-case choice
+// and a table range of its own. It opens as a person opens it, Save writes it back byte for byte,
+// and Merge takes all its plans.
+TEST_F(SessionFileCommandsTest, AKeptSessionOfEveryPlanKindOpensSavesAndMergesWhole)
+{
+    const QString path = PathOf(QStringLiteral("kept.vlx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRAME_TEST_DATA "/session-d1be596.vlx"), path));
+    const QByteArray kept = Contents(path);
+    user.vdQueueFileName(path);
+    Item("FileOpenItem")->trigger();
+    EXPECT_TRUE(user.Messages().empty());
+    ASSERT_EQ(Session().Count(), 108u);
+    EXPECT_STREQ(SamplingPlan::PaAtAQLText().Text(), "0.90");
+    const QStringList plans = Order();
+    EXPECT_EQ(plans.filter(QStringLiteral("Chain:")).size(), 2);
+    EXPECT_EQ(plans.filter(QStringLiteral("Variables Single")).size(), 5);
+    EXPECT_EQ(plans.filter(QStringLiteral("Z1.4:")).size(), 36);
+    EXPECT_EQ(plans.filter(QStringLiteral("Z1.9:")).size(), 30);
+    const std::vector<TEvaluationWindow*> windows = EvaluationWindows();
+    ASSERT_EQ(windows.size(), 3u);
+    for (std::uint8_t characteristic = 0; characteristic < 3; ++characteristic)
+        EXPECT_EQ(windows[characteristic]->EvaluationList()->GetPlan(1)->CharacteristicId(),
+                  characteristic);
+    EXPECT_FALSE(windows[0]->WorstCaseOcCurvesItem()->isChecked());
+    EXPECT_EQ(windows[0]->EvaluationList()->TableIntervals().dValue(), 11);
+    EXPECT_STREQ(windows[0]->EvaluationList()->OCPlot()->MainTitle().Text(),
+                 "Incoming lots \"A\" \340 l'entr\351e");
+
+    const QString again = PathOf(QStringLiteral("again.vlx"));
+    ASSERT_TRUE(SaveAs(again));
+    EXPECT_EQ(Contents(again), kept);
+
+    ASSERT_TRUE(window->NewSession());
+    user.vdClearRecords();
+    user.vdQueueFileName(path);
+    Item("FileMergeItem")->trigger();
+    EXPECT_TRUE(user.Messages().empty());
+    EXPECT_EQ(Order(), plans);
+}
+
 TEST_F(SessionFileCommandsTest, MergeAppendsCopiesOfThePlansOfAFile)
 {
     vdBuildSession();
