@@ -103,7 +103,7 @@ TEvaluationWindow::TEvaluationWindow(TMainMDIWindow& owner, TListSamplingPlansWi
     pSubWindow->setObjectName(QStringLiteral("EvaluationSubWindow"));
     pSubWindow->setAttribute(Qt::WA_DeleteOnClose);
     // Placed once: every move and resize of a shown window lays its title out again.
-    vdApplyPlace(*pSubWindow, place);
+    vdApplyPlace(*pSubWindow, place, kDesignPlace);
     owner.vdSetSessionModified();
 }
 

@@ -152,7 +152,7 @@ bool TListSamplingPlansWindow::eventFilter(QObject* watched, QEvent* event)
 
 void TListSamplingPlansWindow::vdSetDesignGeometry()
 {
-    vdApplyPlace(*pSubWindow, kDesignPlace);
+    vdApplyPlace(*pSubWindow, kDesignPlace, kDesignPlace);
     for (int column = 0; column < ColumnCount; ++column)
         pListSamplingPlans->setColumnWidth(column, kColumnWidths[column]);
 }
@@ -173,7 +173,7 @@ void TListSamplingPlansWindow::vdWritePlansToStream(std::ostream& out) const
 
 void TListSamplingPlansWindow::vdApplyRecord(const PlanListRecord& record)
 {
-    vdApplyPlace(*pSubWindow, record.place);
+    vdApplyPlace(*pSubWindow, record.place, kDesignPlace);
     for (int column = 0; column < ColumnCount; ++column)
         pListSamplingPlans->setColumnWidth(column,
                                            record.columnWidths[static_cast<std::size_t>(column)]);

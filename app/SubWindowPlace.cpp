@@ -88,37 +88,39 @@ WindowPlace PlaceOf(const QMdiSubWindow& window)
     return {state, place.top(), place.left(), place.height(), place.width()};
 }
 
-void vdApplyPlace(QMdiSubWindow& window, const WindowPlace& place)
+void vdApplyPlace(QMdiSubWindow& window, const WindowPlace& place, const WindowPlace& restored)
 {
-    if (place.state == kMinimised)
+    const auto wantedPlace = [&window](const WindowPlace& wanted)
     {
-        window.showMinimized();
-        return;
-    }
-    if (place.state == kMaximised)
+        return QRect(wanted.left, wanted.top, wanted.width, wanted.height)
+            .translated(-ScrollOffset(window));
+    };
+    if (place.state == kMinimised || place.state == kMaximised)
     {
-        window.showMaximized();
+        // Shown in that state at once, a new window would return to the size it was built at,
+        // with its tabs and buttons cut.
+        if (window.isHidden())
+            window.setGeometry(KeptInside(window, wantedPlace(restored)));
+        if (place.state == kMinimised)
+            window.showMinimized();
+        else
+            window.showMaximized();
         return;
     }
     // A copy: deleting a child takes it out of the window's own list.
     const QObjectList children = window.children();
     for (QObject* child : children)
         delete dynamic_cast<PlaceFollower*>(child);
-    const auto wantedPlace = [&window, &place]
-    {
-        return QRect(place.left, place.top, place.width, place.height)
-            .translated(-ScrollOffset(window));
-    };
     // A new window takes its place before it shows: shown while the active child is maximized,
     // it is maximized in turn, as the area does with every child it activates then, and it
     // returns to that place when restored. Placed after, a maximized window would lose its frame
     // at the size of a normal one.
     if (window.isHidden())
-        window.setGeometry(KeptInside(window, wantedPlace()));
+        window.setGeometry(KeptInside(window, wantedPlace(place)));
     window.showNormal();
     if (window.isMaximized())
         return;
-    const QRect wanted = wantedPlace();
+    const QRect wanted = wantedPlace(place);
     window.setGeometry(KeptInside(window, wanted));
     if (window.mdiArea() != nullptr && !window.mdiArea()->isVisible())
         new PlaceFollower(window, wanted);

@@ -17,6 +17,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -31,6 +33,62 @@ namespace Brosquin
 {
 namespace
 {
+
+// A device that keeps the texts painted on it, each with the rectangle it covers as painted, after
+// any scaling.
+class DrawnTexts : public QPaintDevice, public QPaintEngine
+{
+public:
+    explicit DrawnTexts(QSize size) : size(size) {}
+
+    QPaintEngine* paintEngine() const override { return const_cast<DrawnTexts*>(this); }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    Type type() const override { return User; }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override
+    {
+        const QRectF place(at.x(), at.y() - item.ascent(), item.width(),
+                           item.ascent() + item.descent());
+        texts.emplace_back(item.text(), painter()->combinedTransform().mapRect(place));
+    }
+
+    std::vector<std::pair<QString, QRectF>> texts;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric)
+        {
+        case PdmWidth:
+            return size.width();
+        case PdmHeight:
+            return size.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmWidthMM:
+            return size.width() * 254 / 960;
+        case PdmHeightMM:
+            return size.height() * 254 / 960;
+        case PdmNumColors:
+            return 0;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+
+private:
+    QSize size;
+};
 
 class ListSamplingPlansWindowTest : public PlanListTest
 {
@@ -416,7 +474,8 @@ TEST_F(ListSamplingPlansWindowTest, ALongListAndItsCutTextsStayReadable)
 // At the columns' first widths the numbers of the summaries stand whole: the AOQL of n=855, a=1,
 // 0.098206 percent, and the widest texts of five significant digits, fixed and exponent forms; in
 // the AOQL column, of 60 pixels, those of up to 11 characters. A column a pixel narrower than its
-// text needs shows the whole text as the tool tip.
+// text needs draws it narrowed, whole, and one of three quarters of that cuts it and shows the
+// whole text as the tool tip.
 TEST_F(ListSamplingPlansWindowTest, NumbersStandWholeAtTheFirstColumnWidths)
 {
     using Window = TListSamplingPlansWindow;
@@ -456,7 +515,58 @@ TEST_F(ListSamplingPlansWindowTest, NumbersStandWholeAtTheFirstColumnWidths)
     {
         const auto [column, text] = cells[row];
         table->setColumnWidth(column, needed(row, column) - 1);
+        EXPECT_EQ(TipAt(row, column), "") << text;
+    }
+    // A tool tip once shown stays up a while.
+    for (int row = 0; row < static_cast<int>(cells.size()); ++row)
+    {
+        const auto [column, text] = cells[row];
+        table->setColumnWidth(column, needed(row, column) * 3 / 4);
         EXPECT_EQ(TipAt(row, column), text);
+    }
+}
+
+// The AOQL of a single plan with a = 0 is p Pa(p) at its top, nearly e^-1 / (n + 1): in fraction
+// defective 0.0000073575 for n = 50000 and 0.00000088539 for n = 415500, the widest AOQL of five
+// significant digits (13 characters, 62.7 pixels), and per metre 3.6788 10^-13 for 1e12 metres.
+// Each stands whole in the AOQL column's first 60 pixels, drawn narrowed within its cell, without
+// a tool tip; in a column of 50 pixels each is cut short, and the tool tip shows it whole.
+TEST_F(ListSamplingPlansWindowTest, AOQLsOfThirteenCharactersStandWholeAtTheFirstWidth)
+{
+    constexpr int aoql = TListSamplingPlansWindow::AOQLColumn;
+    DefectivesSamplingPlan::Units().SetCurrentIndex(0);
+    window->vdUpdateUnits();
+    vdEnterSinglePlan(SamplingPlan::DefectiveUnits, {"50000", "0"});
+    vdEnterSinglePlan(SamplingPlan::DefectiveUnits, {"415500", "0"});
+    vdEnterSinglePlan(SamplingPlan::DefectsPerQuantity, {"1e12", "0", "Metre"});
+    const QStringList texts = {"0.0000073575", "0.00000088539", "3.6788 10^-13"};
+    for (int row = 0; row < 3; ++row)
+        ASSERT_EQ(table->item(row, aoql)->text(), texts[row]);
+    // The text drawn in a cell, and whether it lies within the cell.
+    const auto drawn = [this](int row)
+    {
+        DrawnTexts device(table->viewport()->size());
+        table->viewport()->render(&device);
+        const QRect cell = table->visualRect(table->model()->index(row, aoql));
+        for (const auto& [text, place] : device.texts)
+            if (cell.contains(place.center().toPoint()))
+                return std::pair{text, QRectF(cell).contains(place)};
+        return std::pair{QString(), false};
+    };
+    list->SubWindow()->resize(1100, 300);
+    EXPECT_TRUE(list->grab().save(QStringLiteral(VELTRAME_ARTIFACT_DIR "/plan-list-aoql.png")));
+
+    ASSERT_EQ(table->columnWidth(aoql), 60);
+    for (int row = 0; row < 3; ++row)
+    {
+        EXPECT_EQ(drawn(row), std::pair(texts[row], true));
+        EXPECT_EQ(TipAt(row, aoql), "") << texts[row].toStdString();
+    }
+    table->setColumnWidth(aoql, 50);
+    for (int row = 0; row < 3; ++row)
+    {
+        EXPECT_NE(drawn(row).first, texts[row]);
+        EXPECT_EQ(TipAt(row, aoql), texts[row]);
     }
 }
 

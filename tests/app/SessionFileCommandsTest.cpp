@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <csignal>
 #include <locale>
@@ -305,6 +306,41 @@ TEST_F(SessionFileCommandsTest, AStartedSessionKeepsItsNameUnderAMaximizedWindow
     EXPECT_EQ(window->windowTitle(), "Veltrame - " + path);
 }
 
+// The record of a maximized or minimized window holds only its place in that state: read from a
+// file, the window returns, when restored, to the place of a new window, its tabs and buttons
+// whole, and Save writes the record as it was.
+TEST_F(SessionFileCommandsTest, AWindowReadMaximizedRestoresToTheNewWindowPlace)
+{
+    vdEnterSinglePlan(SamplingPlan::DefectiveUnits, {"50", "1"});
+    TEvaluationWindow* evaluation = Evaluate();
+    ASSERT_NE(evaluation, nullptr);
+    const QRect newPlace = evaluation->SubWindow()->geometry();
+    const QString path = PathOf(QStringLiteral("maximized.vlx"));
+    const QString again = PathOf(QStringLiteral("again.vlx"));
+    for (const bool maximized : {true, false})
+    {
+        if (maximized)
+            evaluation->SubWindow()->showMaximized();
+        else
+            evaluation->SubWindow()->showMinimized();
+        ASSERT_TRUE(SaveAs(path));
+        ASSERT_TRUE(window->NewSession());
+        window->vdOpenSessionFile(path);
+        ASSERT_EQ(EvaluationWindows().size(), 1u);
+        evaluation = EvaluationWindows().front();
+        EXPECT_EQ(evaluation->SubWindow()->isMaximized(), maximized);
+        EXPECT_EQ(evaluation->SubWindow()->isMinimized(), !maximized);
+        ASSERT_TRUE(SaveAs(again));
+        EXPECT_EQ(Contents(again), Contents(path));
+
+        evaluation->SubWindow()->showNormal();
+        EXPECT_EQ(evaluation->SubWindow()->geometry(), newPlace) << maximized;
+        EXPECT_TRUE(bWithin(*evaluation->PageControl()->tabBar(), *evaluation));
+        for (const QPushButton* button : evaluation->findChildren<QPushButton*>())
+            EXPECT_TRUE(bWithin(*button, *evaluation)) << button->objectName().toStdString();
+    }
+}
+
 TEST_F(SessionFileCommandsTest, TheSaveQuestionSavesGoesOnOrStops)
 {
     const QString named = PathOf(QStringLiteral("named.vlx"));
@@ -532,6 +568,51 @@ TEST_F(SessionFileCommandsTest, ASaveAnsweredBeforeOpeningTheSameFileOpensWhatWa
     window->vdOpenSessionFile(path);
     EXPECT_EQ(Session().Count(), 2u);
     EXPECT_FALSE(window->IsSessionModified());
+}
+
+// A session that the program wrote at d1be596, as users keep it: plans of every kind (for defective
+// units single, double, multiple and chain plans with every method of curtailing, on lots of any
+// size and on given lots, and variables plans; for defects per unit and per quantity single,
+// double and multiple plans; Z1.4 plans of both characteristics, every plan type and inspection
+// option; Z1.9 plans of every kind and option), other definitions, units and costs, texts beyond
+// ASCII, and an evaluation window of each characteristic with plot settings, a worst-case choice
+// and a table range of its own. It opens as a person opens it, Save writes it back byte for byte,
+// and Merge takes all its plans.
+TEST_F(SessionFileCommandsTest, AKeptSessionOfEveryPlanKindOpensSavesAndMergesWhole)
+{
+    const QString path = PathOf(QStringLiteral("kept.vlx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRAME_TEST_DATA "/session-d1be596.vlx"), path));
+    const QByteArray kept = Contents(path);
+    user.vdQueueFileName(path);
+    Item("FileOpenItem")->trigger();
+    EXPECT_TRUE(user.Messages().empty());
+    ASSERT_EQ(Session().Count(), 108u);
+    EXPECT_STREQ(SamplingPlan::PaAtAQLText().Text(), "0.90");
+    const QStringList plans = Order();
+    EXPECT_EQ(plans.filter(QStringLiteral("Chain:")).size(), 2);
+    EXPECT_EQ(plans.filter(QStringLiteral("Variables Single")).size(), 5);
+    EXPECT_EQ(plans.filter(QStringLiteral("Z1.4:")).size(), 36);
+    EXPECT_EQ(plans.filter(QStringLiteral("Z1.9:")).size(), 30);
+    const std::vector<TEvaluationWindow*> windows = EvaluationWindows();
+    ASSERT_EQ(windows.size(), 3u);
+    for (std::uint8_t characteristic = 0; characteristic < 3; ++characteristic)
+        EXPECT_EQ(windows[characteristic]->EvaluationList()->GetPlan(1)->CharacteristicId(),
+                  characteristic);
+    EXPECT_FALSE(windows[0]->WorstCaseOcCurvesItem()->isChecked());
+    EXPECT_EQ(windows[0]->EvaluationList()->TableIntervals().dValue(), 11);
+    EXPECT_STREQ(windows[0]->EvaluationList()->OCPlot()->MainTitle().Text(),
+                 "Incoming lots \"A\" \340 l'entr\351e");
+
+    const QString again = PathOf(QStringLiteral("again.vlx"));
+    ASSERT_TRUE(SaveAs(again));
+    EXPECT_EQ(Contents(again), kept);
+
+    ASSERT_TRUE(window->NewSession());
+    user.vdClearRecords();
+    user.vdQueueFileName(path);
+    Item("FileMergeItem")->trigger();
+    EXPECT_TRUE(user.Messages().empty());
+    EXPECT_EQ(Order(), plans);
 }
 
 TEST_F(SessionFileCommandsTest, MergeAppendsCopiesOfThePlansOfAFile)
