@@ -41,4 +41,16 @@ void ClassPools::vdFree(void* block, std::size_t size) noexcept
         }
 }
 
+void* LockedClassPools::Allocate(std::size_t size) noexcept
+{
+    const std::lock_guard lock(mutex);
+    return pools.Allocate(size);
+}
+
+void LockedClassPools::vdFree(void* block, std::size_t size) noexcept
+{
+    const std::lock_guard lock(mutex);
+    pools.vdFree(block, size);
+}
+
 } // namespace Brosquin

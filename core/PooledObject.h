@@ -3,6 +3,7 @@
 #include "core/FixedSizeMemoryManager.h"
 
 #include <cstddef>
+#include <mutex>
 #include <type_traits>
 
 namespace Brosquin
@@ -22,9 +23,23 @@ private:
     Pool* first = nullptr;
 };
 
-// Derive a class from PooledObject<Class> to draw its objects from pools of its own. The allocation
+// The same pools for a class whose objects are made and freed on several threads at once, such as
+// the messages of the Reals that the summaries of plans compute on the searchers' threads.
+class LockedClassPools
+{
+public:
+    void* Allocate(std::size_t size) noexcept;
+    void vdFree(void* block, std::size_t size) noexcept;
+
+private:
+    std::mutex mutex; // over the pools
+    ClassPools pools;
+};
+
+// Derive a class from PooledObject<Class> to draw its objects from pools of its own, or from
+// PooledObject<Class, LockedClassPools> where they are made on several threads. The allocation
 // operator returns null when memory is exhausted (no exception), so a new-expression gives null.
-template <class Class> class PooledObject
+template <class Class, class Pools = ClassPools> class PooledObject
 {
 public:
     static void* operator new(std::size_t size) noexcept { return pools.Allocate(size); }
@@ -34,7 +49,7 @@ public:
     }
 
 private:
-    static inline ClassPools pools;
+    static inline Pools pools;
 };
 
 } // namespace Brosquin

@@ -424,7 +424,7 @@ Real& Real::operator=(const char* text)
 
 const char* Real::Text(int digits, bool exponentFlag) const
 {
-    static char text[256];
+    thread_local char text[256];
     if (message != nullptr)
     {
         std::string quoted;

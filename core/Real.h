@@ -12,7 +12,8 @@ extern const char* const RealErrorMessages[17];
 
 // The number type of the whole program: a finite double in [-1e154, 1e154] (nonzero magnitudes
 // below 2e-154 are stored as 0), or instead of a number a message, shared by reference count with
-// the other values that hold it. Operations pass the first message on.
+// the other values that hold it. Operations pass the first message on. Reals on several threads
+// may share a message (ReferenceString.h), but one Real is used on one thread at a time.
 class Real
 {
 public:
@@ -56,8 +57,8 @@ public:
     void vdAppendMessage(const char* text);
 
     // The text form with that many significant digits (0 or less: 15); an exponent is written as
-    // " 10^" when the flag is set, as "e" when it is clear. The text lives in one static buffer
-    // that the next call overwrites.
+    // " 10^" when the flag is set, as "e" when it is clear. The text lives in a buffer of the
+    // calling thread's own that its next call overwrites.
     const char* Text(int digits = 0, bool exponentFlag = true) const;
     // Reads the session file's form; a bad value sets the read-error flag, and so does a token
     // longer than LongestToken, which is read no further.

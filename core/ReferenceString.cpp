@@ -22,7 +22,8 @@ ReferenceString* OutOfMemoryMessage()
 
 ReferenceString* ReferenceString::vdRelease()
 {
-    if (--referenceCount == 0)
+    // The last holder sees every change the others made before they let go.
+    if (referenceCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
         delete this;
     return nullptr;
 }

@@ -139,8 +139,12 @@ void MultipleSamplingPlan<Family>::vdApply(int S, const String nTexts[], const S
         this->description = MultiplePlanDescription(*rules, texts, this->quantityUnitsText);
     }
     this->vdUpdateSummary();
-    // The summary's searches ask for levels that no later evaluation asks for again: a session of
-    // many plans keeps each at what it needs.
+    vdReleaseSummaryLevels();
+}
+
+template <class Family> void MultipleSamplingPlan<Family>::vdReleaseSummaryLevels()
+{
+    // A session of many plans keeps each at what it needs.
     std::unordered_map<double, KeptMeasures>().swap(kept);
 }
 

@@ -66,6 +66,7 @@ protected:
     // every number 0. The summary is recomputed either way.
     void vdApply(int S, const String nTexts[], const String aTexts[], const String rTexts[],
                  const char* unitsText, std::int8_t method, bool lotSizeGiven, const char* lotSize);
+    void vdReleaseSummaryLevels() override;
 
 private:
     // The wanted measure at quality level p: the value that member holds.

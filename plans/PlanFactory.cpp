@@ -82,7 +82,8 @@ void SamplingPlan::vdAddPlanClass(std::uint8_t characteristic, std::uint8_t plan
     added.push_back({static_cast<double>(characteristic), static_cast<double>(planType), create});
 }
 
-std::unique_ptr<SamplingPlan> SamplingPlan::ReadPlanFromStream(std::istream& in, double fileVersion)
+std::unique_ptr<SamplingPlan> SamplingPlan::ReadPlanFromStream(std::istream& in, double fileVersion,
+                                                               bool summaryHeld)
 {
     double characteristic = 0, planType = 0, checked = 0;
     if (!ReadTruncated(in, 0, CharacteristicCount - 1, characteristic) ||
@@ -106,6 +107,8 @@ std::unique_ptr<SamplingPlan> SamplingPlan::ReadPlanFromStream(std::istream& in,
             return nullptr;
         plan->vdSetUnitsText(units.Text());
     }
+    if (summaryHeld)
+        plan->vdHoldSummary();
     plan->vdReadFromStream(in, fileVersion);
     return plan;
 }

@@ -61,8 +61,10 @@ public:
     virtual void vdWriteToStream(std::ostream& out) const;
     // Reads one plan record and creates the plan of the class its characteristic and plan type
     // codes name, owned by the caller. Null, with the read-error flag set, when the base part is
-    // bad or names no class; a plan whose own fields were bad comes back with the flag set.
-    static std::unique_ptr<SamplingPlan> ReadPlanFromStream(std::istream& in, double fileVersion);
+    // bad or names no class; a plan whose own fields were bad comes back with the flag set. With
+    // summaryHeld, the plan comes back holding its summary (vdHoldSummary).
+    static std::unique_ptr<SamplingPlan> ReadPlanFromStream(std::istream& in, double fileVersion,
+                                                            bool summaryHeld = false);
     // Lets ReadPlanFromStream create a class that lives above the plan model, such as the plans
     // chosen from a standard's tables, for its characteristic and plan type codes; a class added
     // again for the same codes takes the place of the one before.
@@ -75,8 +77,14 @@ public:
     virtual void vdSetUnits(std::uint8_t unitsIndex);
 
     // Recomputes the summary (AQL and LTPD points, AOQL, default range, maxima, Pa at the points)
-    // after any change of the plan, its units, the definitions or the cost parameters.
+    // after any change of the plan, its units, the definitions or the cost parameters; while the
+    // summary is held, only notes that it is due.
     void vdUpdateSummary();
+    // A plan read among many holds its summary until vdCompleteSummary computes it, if it fell
+    // due, so that the summaries of a session file's plans are computed on other threads while
+    // the reading goes on (PlanSummaries.h). Nothing may ask for the summary in between.
+    void vdHoldSummary() { summaryHeld = true; }
+    void vdCompleteSummary();
     // Checks a quality-level range typed by the user: 0 when valid, else 1 (minimum), 2 (maximum)
     // or 3 (number of intervals), with the reason in message.
     int ValidateRange(const Real& minimum, const Real& maximum, const Real& intervals,
@@ -190,6 +198,9 @@ protected:
     Real& Result(double value);
     // The cost of inspecting a lot from its ASN and its expected number of stages.
     static Real CostOf(const Real& asn, const Real& expectedStages);
+    // Lets go of what the summary's searches kept of the plan's measures, once it is computed: they
+    // ask for levels that no later evaluation asks for again.
+    virtual void vdReleaseSummaryLevels();
 
     bool valid = false;
     String description;
@@ -252,6 +263,8 @@ private:
     String paAtLTPDPointText;
     Real percentAtLTPDPoint;
     String percentAtLTPDPointText;
+    bool summaryHeld = false;
+    bool summaryDue = false;
 };
 
 } // namespace Brosquin

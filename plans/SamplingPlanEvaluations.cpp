@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Brosquin
 {
@@ -253,8 +254,24 @@ MaximumResult SamplingPlan::PeakOf(const std::function<double(double)>& measure,
     return MaximumOfUnimodal(measure, lowest, highest, first, second, searchTolerance, searchLimit);
 }
 
+void SamplingPlan::vdReleaseSummaryLevels() {}
+
+void SamplingPlan::vdCompleteSummary()
+{
+    summaryHeld = false;
+    if (!std::exchange(summaryDue, false))
+        return;
+    vdUpdateSummary();
+    vdReleaseSummaryLevels();
+}
+
 void SamplingPlan::vdUpdateSummary()
 {
+    if (summaryHeld)
+    {
+        summaryDue = true;
+        return;
+    }
     if (!valid)
     {
         const Real invalid = MessageValue("Invalid plan");

@@ -4,6 +4,7 @@
 #include "core/RecordSize.h"
 #include "plans/DefectivesSamplingPlan.h"
 #include "plans/DefectsPerUnitSamplingPlan.h"
+#include "plans/PlanSummaries.h"
 #include "plans/SamplingPlanEvaluationList.h"
 #include "plans/SessionBounds.h"
 
@@ -188,13 +189,17 @@ void SamplingPlanSession::vdReadFromStream(std::istream& in, double fileVersion)
     if (!ReadWhole(in, 0, std::numeric_limits<double>::max(), count) ||
         (count > LargestSessionPlans - Count() && !RefuseSize()))
         return;
-    for (double read = 0; read < count; ++read)
-    {
-        std::unique_ptr<SamplingPlan> plan = SamplingPlan::ReadPlanFromStream(in, fileVersion);
-        vdAddPlan(std::move(plan));
-        if (ReadErrorOccurred())
-            return;
-    }
+    vdReadPlansWithSummaries(static_cast<std::int64_t>(count),
+                             [&](bool& more)
+                             {
+                                 std::unique_ptr<SamplingPlan> plan =
+                                     SamplingPlan::ReadPlanFromStream(in, fileVersion, true);
+                                 SamplingPlan* const read = plan.get();
+                                 const std::uint32_t before = Count();
+                                 vdAddPlan(std::move(plan));
+                                 more = !ReadErrorOccurred();
+                                 return Count() > before ? read : nullptr;
+                             });
 }
 
 bool SamplingPlanSession::CheckAll()

@@ -98,9 +98,10 @@ public:
     std::uint64_t RebuildGrowth(std::uint32_t position, SamplingPlan& plan) const;
     std::uint64_t CostTitlesGrowth() const;
     std::uint64_t UnitsGrowth() const;
-    // Reads such a list and appends its plans. A bad count or plan record sets the read-error
-    // flag and ends the read; the plans read before stay appended. A count that would take the
-    // session beyond LargestSessionPlans is refused for its size before any record is read.
+    // Reads such a list and appends its plans, on one thread while their summaries are computed on
+    // others (PlanSummaries.h). A bad count or plan record sets the read-error flag and ends the
+    // read; the plans read before stay appended. A count that would take the session beyond
+    // LargestSessionPlans is refused for its size before any record is read.
     void vdReadFromStream(std::istream& in, double fileVersion);
 
     // A new evaluation list of the checked plans, or null with the reason in message when no plan

@@ -7,8 +7,9 @@
 #include <functional>
 #include <mutex>
 
-// The program's one part that runs on several threads: searchers that share one search, while
-// the calling thread, where a progress window lives, tells how far they have come.
+// What the program runs on several threads: searchers that share one search (a design, or the
+// reading of a session's plans and their summaries), while the calling thread, where a progress
+// window may live, tells how far they have come.
 
 namespace Brosquin
 {

@@ -84,12 +84,12 @@ struct FormTwo
     std::unique_ptr<SymmetricBetaBoundary> boundary;
 };
 
-// The constants of the last few plans met, so that curves and tables of several plans reuse
-// them.
+// The constants of the last few plans met on the thread, so that curves and tables of several
+// plans reuse them.
 const FormTwo& FormTwoConstants(double n, double M)
 {
-    static std::array<FormTwo, 4> cache;
-    static std::size_t next = 0;
+    thread_local std::array<FormTwo, 4> cache;
+    thread_local std::size_t next = 0;
     for (const FormTwo& entry : cache)
         if (entry.boundary && entry.n == n && entry.M == M)
             return entry;

@@ -15,7 +15,7 @@
 // n >= 2 (Form 2: a whole n >= 3) need not be whole in Form 1; M in (0, 100). Every function
 // gives 1 at p = 0, 0 at p = 1 and -1 for p outside [0, 1] or an n or M out of range; the
 // centred bounds are good to about 1e-12 relative. Form 2 keeps the constants of the last few
-// (n, M) it met, so it must not run on two threads at once.
+// (n, M) that each thread met.
 
 namespace Brosquin
 {

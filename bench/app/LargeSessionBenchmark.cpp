@@ -10,21 +10,30 @@
 // 10 000-plan window read under 0.1 s, the 1000 windows opened under 3 s, the peak under 2 GB,
 // and the check within a few milliseconds. And a session of staged plans opened both ways a
 // session opens: named on the command line, into a main window not yet shown, and by File > Open;
-// the two should cost the same.
+// the two should cost the same. Last, sessions of staged plans opened and merged, where nearly all
+// the time goes to the plans' summaries: 1,000 multiple plans of 37 stages, and 100,000 of them,
+// a file of 64 MB, as many plans and bytes as a session file holds; in real time and in the CPU
+// time of all the process's threads.
 #include "bench/LargeStagedPlans.h"
 #include "bench/app/OffscreenProgram.h"
 #include "plans/DefectsPerQuantitySingleSamplingPlan.h"
 #include "plans/SamplingPlanEvaluationList.h"
 #include "plans/SessionFile.h"
+#include "platform/UserInteraction.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <malloc.h>
+#include <map>
 #include <numeric>
+#include <optional>
 #include <sstream>
 
 namespace Brosquin
@@ -197,7 +206,9 @@ void vdReportFile(benchmark::State& state, const QString& path)
     state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / (1024 * 1024);
 }
 
-void vdMeasureOpening(benchmark::State& state, const QString& path)
+// The command on the file, each time from an empty session.
+template <class Command>
+void vdMeasureCommand(benchmark::State& state, const QString& path, Command command)
 {
     OffscreenProgram& program = Program();
     double before = 0;
@@ -208,11 +219,18 @@ void vdMeasureOpening(benchmark::State& state, const QString& path)
         vdResetPeakMemory();
         before = dResidentMB("VmRSS:");
         state.ResumeTiming();
-        program.window->vdOpenSessionFile(path);
+        command(program, path);
     }
     vdReportMemory(state, before);
     vdReportFile(state, path);
     vdEmptySession(program);
+}
+
+void vdMeasureOpening(benchmark::State& state, const QString& path)
+{
+    vdMeasureCommand(state, path,
+                     [](OffscreenProgram& program, const QString& file)
+                     { program.window->vdOpenSessionFile(file); });
 }
 
 void vdMeasureSaving(benchmark::State& state, const QString& path)
@@ -427,6 +445,123 @@ void CheckTheLargestSessionOfWindows(benchmark::State& state)
     vdMeasureTheCheck(state, TheLargestSessionOfWindows());
 }
 BENCHMARK(CheckTheLargestSessionOfWindows)->Unit(benchmark::kMillisecond);
+
+// Multiple plans for defective units on lots of any size, each a record of some 660 bytes: 37
+// stages of 16 to 18 units, accept numbers from no acceptance at the first eight stages on,
+// reject numbers about 20 above them, the last stage deciding; each of the seven methods of
+// curtailing in turn. Then the plan list's record, and no evaluation window.
+std::string StagedPlansText(std::int64_t plans)
+{
+    std::ostringstream out;
+    out << "\"Veltrame\" 2.0 \n\"0.95\" \"0.10\" 0\n1 1\n\"E{#Stages}\" \"0\" \"1\" \n"
+        << plans << '\n';
+    constexpr int stages = 37;
+    for (std::int64_t plan = 0; plan < plans; ++plan)
+    {
+        out << "0 2 1 " << stages << ' ';
+        std::int64_t reject = 0;
+        for (int stage = 0; stage < stages; ++stage)
+        {
+            std::int64_t accept = stage * 12 / 5 - 20 + plan % 3;
+            const std::int64_t before = reject;
+            reject = std::max({reject, accept + 20 + plan % 2, std::int64_t{2}});
+            if (stage == stages - 1)
+            {
+                accept = before - 1;
+                reject = before;
+            }
+            out << '"' << 16 + (plan + stage) % 3 << "\"  \""
+                << (accept < 0 ? std::string("#") : std::to_string(accept)) << "\"  \"" << reject
+                << "\"  ";
+        }
+        out << plan % 7 << " 0 \"\" \n";
+    }
+    out << "1 0 20 20 348 922 20 120 372 75 75 60 120 70\n0\n";
+    return out.str();
+}
+
+const QString& StagedPlansFile(std::int64_t plans)
+{
+    static std::map<std::int64_t, QString> paths;
+    QString& path = paths[plans];
+    if (path.isEmpty())
+    {
+        const std::string text = StagedPlansText(plans);
+        if (text.size() > LargestSessionFile)
+            std::abort();
+        path = FileOf(("staged plans " + std::to_string(plans) + ".vlx").c_str(), text);
+    }
+    return path;
+}
+
+// Stands in for the person: names the file to merge, and ends the run at any message, as none is
+// due.
+class FileAnswers final : public UserInteraction
+{
+public:
+    explicit FileAnswers(const QString& path) : path(path) { vdInstall(); }
+    ~FileAnswers() override { vdUninstall(); }
+    FileAnswers(const FileAnswers&) = delete;
+    FileAnswers& operator=(const FileAnswers&) = delete;
+
+    std::optional<QString> OpenFileName(const FileDialogRequest&) override { return path; }
+    std::optional<QString> SaveFileName(const FileDialogRequest&) override { return {}; }
+    bool PrinterSetup(QPrinter&) override { return false; }
+    void vdSetHelpFile(const QString&) override {}
+    void vdShowHelpTopic(int) override {}
+    void vdRunHelpCommand(HelpCommand, const QString&) override {}
+    void vdOpenWebAddress(const QUrl&) override {}
+    std::unique_ptr<WorkProgress> StartWork(const WorkProgressRequest&) override { return nullptr; }
+
+protected:
+    MessageAnswer AnswerMessage(const MessageRequest& request) override
+    {
+        std::fprintf(stderr, "%s\n", request.text.toLocal8Bit().constData());
+        std::abort();
+    }
+
+private:
+    QString path;
+};
+
+// The command on the file of that many staged plans, which must bring them all.
+template <class Command> void vdMeasureStaged(benchmark::State& state, Command command)
+{
+    const std::int64_t plans = state.range(0);
+    const QString& path = StagedPlansFile(plans);
+    const FileAnswers answers(path);
+    vdMeasureCommand(state, path,
+                     [&](OffscreenProgram& program, const QString& file)
+                     {
+                         command(program, file);
+                         if (program.list->Session().Count() != plans)
+                             std::abort();
+                     });
+}
+
+void vdStagedArguments(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(1000)
+        ->Arg(100000)
+        ->Unit(benchmark::kSecond)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->MeasureProcessCPUTime();
+}
+
+void OpenSessionOfStagedPlans(benchmark::State& state)
+{
+    vdMeasureStaged(state, [](OffscreenProgram& program, const QString& path)
+                    { program.window->vdOpenSessionFile(path); });
+}
+BENCHMARK(OpenSessionOfStagedPlans)->Apply(vdStagedArguments);
+
+void MergeSessionOfStagedPlans(benchmark::State& state)
+{
+    vdMeasureStaged(state,
+                    [](OffscreenProgram& program, const QString&) { program.window->FileMerge(); });
+}
+BENCHMARK(MergeSessionOfStagedPlans)->Apply(vdStagedArguments);
 
 } // namespace
 } // namespace Brosquin

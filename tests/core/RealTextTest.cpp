@@ -13,6 +13,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace Brosquin
 {
@@ -123,6 +125,38 @@ TEST(RealTest, CopiesShareOneMessageAndReleaseItOnce)
     alone.vdSetMessage(nullptr);
     EXPECT_NE(alone.Message(), nullptr);
     EXPECT_EQ(MessageOf(alone), "");
+}
+
+// The summaries of a session's plans are computed on several threads: each makes and drops
+// messages of its own from the one pool, copies one that all share, and writes texts.
+TEST(RealTest, ThreadsMakeShareAndDropMessagesAtOnce)
+{
+    Real shared;
+    shared.vdSetMessage("shared");
+    constexpr int threads = 8;
+    std::vector<std::string> texts(threads);
+    std::vector<std::thread> running;
+    for (int t = 0; t < threads; ++t)
+        running.emplace_back(
+            [&, t]
+            {
+                for (int i = 0; i < 20000; ++i)
+                {
+                    Real own;
+                    own.vdSetError(Real::Overflow);
+                    const Real sum = Real(shared) + own; // shares the first message
+                    if (sum.Message() != shared.Message())
+                        texts[t] = "not shared";
+                    const Real number = RealOf(t + i / 8.0);
+                    if (texts[t] != "not shared")
+                        texts[t] = number.Text(4);
+                }
+            });
+    for (std::thread& thread : running)
+        thread.join();
+    EXPECT_EQ(shared.Message()->ReferenceCount(), 1u);
+    for (int t = 0; t < threads; ++t)
+        EXPECT_EQ(texts[t], Real(RealOf(t + 19999 / 8.0)).Text(4)) << t;
 }
 
 TEST(RealTest, NextNonBlankSkipsBlanksAndStopsAtTheEnd)

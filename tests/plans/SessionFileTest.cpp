@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdio>
 #include <fstream>
+#include <new>
 #include <random>
 #include <sstream>
 #include <string>
@@ -40,6 +42,86 @@ public:
     }
     std::uint8_t PlanTypeId() const override { return code; }
 };
+
+// A single plan read under a plan type code of its own whose summary runs out of memory.
+class FailingPlan final : public DefectivesSingleSamplingPlan
+{
+public:
+    static constexpr std::uint8_t code = 13;
+
+    std::uint8_t PlanTypeId() const override { return code; }
+    Real& dPa(const Real&) override { throw std::bad_alloc(); }
+};
+
+// A random staged plan's record: a double or multiple plan of any characteristic, on lots of any
+// size or a given lot, with any method; not always a valid one.
+std::string RandomStagedRecord(std::mt19937_64& random)
+{
+    const auto uniform = [&](long lowest, long highest)
+    { return std::uniform_int_distribution<long>(lowest, highest)(random); };
+    const long characteristic = uniform(0, 2);
+    const bool multiple = uniform(0, 1) == 1;
+    // Amounts of material in tenths of the unit.
+    const auto size = [&](long units)
+    {
+        std::ostringstream text;
+        text << '"' << (characteristic == 2 ? units / 10.0 : static_cast<double>(units)) << "\" ";
+        return text.str();
+    };
+    std::ostringstream record;
+    record << characteristic << ' ' << (multiple ? 2 : 1) << " 1 "
+           << (characteristic == 2 ? "\"Foot\" " : "");
+    long total = 0;
+    if (!multiple)
+    {
+        const long n1 = uniform(2, 160), a1 = uniform(0, std::min(n1 - 2, 6L)),
+                   r1 = a1 + uniform(2, 6), n2 = uniform(1, 320), a2 = r1 - 1 + uniform(0, 4);
+        total = n1 + n2;
+        record << size(n1) << '"' << a1 << "\" \"" << r1 << "\" " << size(n2) << '"' << a2 << "\" ";
+    }
+    else
+    {
+        const long stages = uniform(2, 12);
+        long accept = -1 - uniform(0, 3), reject = uniform(2, 5);
+        record << stages << ' ';
+        for (long stage = 1; stage <= stages; ++stage)
+        {
+            const long n = uniform(1, 24);
+            total += n;
+            if (stage > 1)
+            {
+                accept += uniform(0, 3);
+                reject = std::max(reject + uniform(0, 3), accept + 2);
+            }
+            if (stage == stages)
+                accept = reject - 1;
+            record << size(n) << '"' << (accept < 0 ? "#" : std::to_string(accept)) << "\" \""
+                   << (stage == stages ? accept + 1 : reject) << "\" ";
+        }
+    }
+    const bool lot = uniform(0, 1) == 1;
+    record << uniform(0, multiple ? 6 : 2) << ' ' << lot << ' '
+           << (lot ? size(total * uniform(1, 30) + uniform(0, 9)) : "\"\" ");
+    return record.str();
+}
+
+// Every value and text of a plan's summary, each number by its bits.
+std::string SummaryBits(const SamplingPlan& plan)
+{
+    std::ostringstream text;
+    for (const Real* value :
+         {&plan.AQLPoint(), &plan.LTPDPoint(), &plan.AOQLValue(), &plan.RangeLower(),
+          &plan.RangeUpper(), &plan.MaximumASN(), &plan.MaximumCost(), &plan.PaAtAQLPoint(),
+          &plan.PercentAtAQLPoint(), &plan.PaAtLTPDPoint(), &plan.PercentAtLTPDPoint()})
+        text << (IsNumber(*value) ? std::to_string(std::bit_cast<std::uint64_t>(value->dValue()))
+                                  : value->Message()->Text())
+             << '|';
+    for (const String* shown :
+         {&plan.AQLPointText(), &plan.LTPDPointText(), &plan.AOQLText(), &plan.PaAtAQLPointText(),
+          &plan.PercentAtAQLPointText(), &plan.PaAtLTPDPointText(), &plan.PercentAtLTPDPointText()})
+        text << shown->Text() << '|';
+    return text.str();
+}
 
 class SessionFileTest : public EvaluationTest
 {
@@ -206,6 +288,9 @@ TEST_F(SessionFileTest, ThePlanFactoryCreatesTheClassOfTheCodesOrRefusesTheRecor
         EXPECT_FALSE(list(bad)) << bad;
     EXPECT_FALSE(list("2\n0 0 1 \"50\"  \"2\"  0 0 \"\" \n"));
     EXPECT_EQ(session.Count(), 1u) << "the plan read before the end stays";
+    EXPECT_EQ(SummaryBits(*session.Plan(1)),
+              SummaryBits(*ReadRecord("0 0 1 \"50\" \"2\" 0 0 \"\"")))
+        << "with its summary";
 }
 
 TEST_F(SessionFileTest, ASessionWithItsWindowsComesBackAsItWasWritten)
@@ -271,6 +356,55 @@ TEST_F(SessionFileTest, AWindowsPlansAreCheckedWithOneQuestionEach)
     EXPECT_GE(CountingPlan::questions, plans);
     // Two of them as each plan's record is measured when it joins the session.
     EXPECT_LE(CountingPlan::questions, 4 * plans) << "not each plan against every one before";
+}
+
+// The summaries of a file's plans are computed together on several threads: each is the one the
+// plan gets when it is read alone, bit for bit, under definitions and costs of the file's own.
+TEST_F(SessionFileTest, APlanReadAmongManyHasTheSummaryItHasReadAlone)
+{
+    const std::string head =
+        "\"Veltrame\" 2.0 \n\"0.99\" \"0.05\" 2\n2 0\n\"Cost\" \"2.5\" \"12\" \n";
+    std::mt19937_64 random(56);
+    std::vector<std::string> records;
+    while (records.size() < 200)
+    {
+        std::string record = RandomStagedRecord(random);
+        const auto plan = ReadRecord(record);
+        if (plan && !ReadErrorOccurred())
+            records.push_back(std::move(record));
+    }
+    std::string file = head + std::to_string(records.size()) + "\n";
+    for (const std::string& record : records)
+        file += record + "\n";
+    const auto contents = Read(file + "0\n");
+    ASSERT_NE(contents, nullptr);
+    const auto merged = Merged(file + "0\n");
+    ASSERT_NE(merged, nullptr);
+    // The file's definitions and costs are in force now.
+    for (std::uint32_t position = 1; position <= records.size(); ++position)
+    {
+        const std::string alone = SummaryBits(*ReadRecord(records[position - 1]));
+        EXPECT_EQ(SummaryBits(*contents->session->Plan(position)), alone) << records[position - 1];
+        EXPECT_EQ(SummaryBits(*merged->Plan(position)), alone) << records[position - 1];
+    }
+}
+
+TEST_F(SessionFileTest, AFailureWhileTheSummariesAreComputedComesBackToTheReader)
+{
+    SamplingPlan::vdAddPlanClass(SamplingPlan::DefectiveUnits, FailingPlan::code,
+                                 []() -> std::unique_ptr<SamplingPlan>
+                                 { return std::make_unique<FailingPlan>(); });
+    std::string file = "\"Veltrame\" 2.0 \n\"0.99\" \"0.05\" 2\n2 0\n\"Cost\" \"2.5\" \"12\" \n"
+                       "40\n";
+    for (int plan = 1; plan <= 40; ++plan)
+        file += plan == 20
+                    ? "0 13 1 \"5\" \"0\" 0 0 \"\"\n"
+                    : "0 2 1 3 \"20\" \"#\" \"2\" \"20\" \"1\" \"3\" \"20\" \"3\" \"4\" 1 0 \"\"\n";
+    file += "0\n";
+    const std::string before = DefinitionsText();
+    EXPECT_THROW(Read(file), std::bad_alloc);
+    EXPECT_EQ(DefinitionsText(), before);
+    EXPECT_THROW(Merged(file), std::bad_alloc);
 }
 
 TEST_F(SessionFileTest, AFileBeyondTheBoundsIsRefusedForItsSizeBeforeItsRecords)
