@@ -123,6 +123,13 @@ TEST(StagedPlansTest, CurtailedPlansForDefectsPerUnitInspectWholeUnits)
         {five[0], five[1], five[2], 3, 100, 1, 64.9069L},
         {five[0], five[1], five[2], 8, 100, 1, 29.7921592024181324L},
         {{10, 10}, {1, 5}, {4, 6}, 30, 20, 1, 3.0800617297665550803L},
+        // The whole lot of 20 units inspected, 2 defects beyond the reject number: the last unit
+        // holds every defect left. Three stages inspecting a lot of 30 to its end, where whole
+        // units count twice the material. A count of 30 to reject at 2.5 defects a unit, just
+        // above the rate up to which the differences serve every count.
+        {{20}, {27}, {28}, 30, 20, 1, 18.567778705379799294L},
+        {{10, 10, 10}, {-1, -1, 3}, {2, 4, 4}, 120, 30, 1, 1.0903774980373502956L},
+        {{20}, {30}, {31}, 2.5, 0, 1, 12.897634686837205823L},
         // At 2, 7 and 50 defects a unit (left), counts entered with on both sides of the least
         // distance from the reject number from which the Euler-Maclaurin terms serve lots of any
         // size (33, 133, about 5,200); lots holding as few as 9 defects beyond the reject number,
