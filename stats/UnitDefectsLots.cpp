@@ -1,5 +1,9 @@
 #include "stats/UnitDefectsLots.h"
 
+#include "stats/EulerMaclaurin.h"
+#include "stats/RemainderBounds.h"
+#include "stats/RestOfLastUnits.h"
+#include "stats/WholeUnitLot.h"
 #include "stats/WholeUnits.h"
 
 #include <algorithm>
@@ -11,6 +15,8 @@
 
 namespace Brosquin
 {
+
+static_assert(WholeUnitLot<UnitDefectsAnyLot> && WholeUnitLot<UnitDefectsGivenLot>);
 
 double UnitDefectsAnyLot::Rate(double, std::int64_t) const
 {
@@ -28,7 +34,7 @@ double UnitDefectsAnyLot::EulerMaclaurinTerms(std::span<const double> reaching, 
     const std::int64_t last = reject - 1 - lowest;
     const std::int64_t first = std::max<std::int64_t>(0, reject - 1 - depth - highest);
     FillLogConcave(first, last, PoissonKernel{size * lambda}, freshEveryUsedOnce, scratch.points);
-    scratch.differences.assign(static_cast<std::size_t>(depth + 1), 0.0);
+    scratch.sequence.assign(static_cast<std::size_t>(depth + 1), 0.0);
     for (std::int64_t i = 0; i <= depth; ++i)
     {
         const std::int64_t y = reject - 1 - i;
@@ -38,9 +44,9 @@ double UnitDefectsAnyLot::EulerMaclaurinTerms(std::span<const double> reaching, 
                      scratch.points[static_cast<std::size_t>(y - x - first)];
         const double atStart =
             y >= lowest && y <= highest ? reaching[static_cast<std::size_t>(y - lowest)] : 0.0;
-        scratch.differences[static_cast<std::size_t>(i)] = atStart - atEnd;
+        scratch.sequence[static_cast<std::size_t>(i)] = atStart - atEnd;
     }
-    return wholeUnits::EulerMaclaurinSum(scratch.differences, lambda);
+    return wholeUnits::EulerMaclaurinSum(scratch.sequence, lambda);
 }
 
 // The counts at distance SmoothFrom(u).least or more from the reject number.
@@ -72,8 +78,8 @@ double UnitDefectsAnyLot::SmoothTerms(std::span<const double> weights, std::int6
         [&](std::int64_t x) { return scratch.points[static_cast<std::size_t>(highest - x)]; },
         [&](double k, double q, double value, double previous)
         { return ((k - q - mean) * value - q * scale * previous) / step; },
-        scratch.differences);
-    return wholeUnits::SmoothSum(scratch.differences, 1.0 / lambda);
+        scratch.orderSums);
+    return wholeUnits::SmoothSum(scratch.orderSums, 1.0 / lambda);
 }
 
 double UnitDefectsAnyLot::RestOfLastUnits(std::span<const double> reaching, std::int64_t lowest,
@@ -106,7 +112,7 @@ double UnitDefectsGivenLot::EulerMaclaurinTerms(std::span<const double> reaching
     const double q = Share(size, before);
     // G(r - 1 - i) for i = 0 ... orders - 1, from the points at the highest count with any
     // defect left down, each by b(y - 1 - x) / b(y - x) = (y - x)(1 - q) / ((T - y + 1) q).
-    std::vector<double>& atEnd = scratch.differences;
+    std::vector<double>& atEnd = scratch.atEnd;
     atEnd.assign(static_cast<std::size_t>(orders), 0.0);
     const std::int64_t top = std::min(reject - 1, T);
     if (q < 1.0 && top >= lowest)
@@ -136,6 +142,9 @@ double UnitDefectsGivenLot::EulerMaclaurinTerms(std::span<const double> reaching
         factors[static_cast<std::size_t>(i)] *=
             PositivePart(static_cast<double>(T - reject + 1 + i));
     const double inverseSquare = 1.0 / (left * left);
+    // The p-th derivatives summed over x, as a sequence over i from r - 1 down whose (p - 1)-th
+    // backward difference the term takes.
+    std::vector<double>& sequence = scratch.sequence;
     double sum = 0.0;
     for (std::int64_t p = 1; p <= orders; p += 2)
     {
@@ -147,8 +156,7 @@ double UnitDefectsGivenLot::EulerMaclaurinTerms(std::span<const double> reaching
                     PositivePart(m + 2.0) * PositivePart(m + 1.0) * inverseSquare;
             }
         const double scale = q < 1.0 ? std::pow(1.0 - q, -static_cast<double>(p)) : 0.0;
-        double difference = 0.0;
-        double binomial = 1.0;
+        sequence.resize(static_cast<std::size_t>(p));
         for (std::int64_t i = 0; i < p; ++i)
         {
             const double factor = factors[static_cast<std::size_t>(i)];
@@ -156,12 +164,14 @@ double UnitDefectsGivenLot::EulerMaclaurinTerms(std::span<const double> reaching
             const double start =
                 y >= lowest && y <= highest ? reaching[static_cast<std::size_t>(y - lowest)] : 0.0;
             const double end = factor == 0.0 ? 0.0 : scale * atEnd[static_cast<std::size_t>(i)];
-            difference += ((p - 1 - i) % 2 == 0 ? binomial : -binomial) * factor * (start - end);
-            binomial = binomial * static_cast<double>(p - 1 - i) / static_cast<double>(i + 1);
+            sequence[static_cast<std::size_t>(i)] = factor * (start - end);
         }
-        if (q >= 1.0)
-            difference -= EndOfTheLot(reaching, lowest, reject, p, left);
-        sum += wholeUnits::bernoulliOverFactorial[p / 2] * difference;
+        // A stage that inspects every unit left: every count ends at T - p, i = r - 1 - T + p.
+        const std::int64_t last = reject - 1 - T + p;
+        if (q >= 1.0 && last >= 0 && last < p)
+            sequence[static_cast<std::size_t>(last)] -= EndOfTheLot(reaching, lowest, p, left);
+        sum += wholeUnits::bernoulliOverFactorial[p / 2] *
+               wholeUnits::BackwardDifference(sequence, p - 1);
     }
     return sum;
 }
@@ -242,22 +252,16 @@ double UnitDefectsGivenLot::SmoothTerms(std::span<const double> weights, std::in
                     p * (p - 1.0 - k - b) * inverseScale * previous) /
                    step;
         },
-        scratch.differences);
-    return wholeUnits::SmoothSum(scratch.differences, left);
+        scratch.orderSums);
+    return wholeUnits::SmoothSum(scratch.orderSums, left);
 }
 
 // A stage that inspects every unit left finds every defect left: b(k - i; T' - p, 1) is 1 at
-// i = r - 1 - T + p alone, whatever x, and the sum of the derivatives over x is that term's
-// coefficient times the sum of reaching[x] T'(T' - 1)...(T' - p + 1) / M^p.
+// i = r - 1 - T + p alone, whatever x, and the sum over x of the p-th derivatives there is that
+// of reaching[x] T'(T' - 1)...(T' - p + 1) / M^p.
 double UnitDefectsGivenLot::EndOfTheLot(std::span<const double> reaching, std::int64_t lowest,
-                                        std::int64_t reject, std::int64_t p, double left) const
+                                        std::int64_t p, double left) const
 {
-    const std::int64_t i = reject - 1 - T + p;
-    if (i < 0 || i > p - 1)
-        return 0.0;
-    double binomial = 1.0;
-    for (std::int64_t j = 0; j < i; ++j)
-        binomial = binomial * static_cast<double>(p - 1 - j) / static_cast<double>(j + 1);
     double sum = 0.0;
     for (std::size_t at = 0; at < reaching.size(); ++at)
     {
@@ -268,7 +272,7 @@ double UnitDefectsGivenLot::EndOfTheLot(std::span<const double> reaching, std::i
                 left;
         sum += factor;
     }
-    return ((p - 1 - i) % 2 == 0 ? binomial : -binomial) * sum;
+    return sum;
 }
 
 double UnitDefectsGivenLot::RestOfLastUnits(std::span<const double> reaching, std::int64_t lowest,

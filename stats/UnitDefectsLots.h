@@ -8,7 +8,7 @@
 
 // The lot models of defects per unit counted in whole units: the lots of defects in material
 // (StagedLots.h) that add the rest of the last unit inspected on a stage's rejected paths, with
-// what wholeUnits::RestOfLastUnits (WholeUnits.h) asks of them to sum it.
+// what wholeUnits::RestOfLastUnits (WholeUnitLot.h) asks of them to sum it.
 
 namespace Brosquin
 {
@@ -45,8 +45,8 @@ struct UnitDefectsGivenLot : DefectsGivenLot
     double SmoothTerms(std::span<const double> weights, std::int64_t lowest, double size,
                        double before, std::int64_t reject, int terms,
                        wholeUnits::Scratch& scratch) const;
-    double EndOfTheLot(std::span<const double> reaching, std::int64_t lowest, std::int64_t reject,
-                       std::int64_t p, double left) const;
+    double EndOfTheLot(std::span<const double> reaching, std::int64_t lowest, std::int64_t p,
+                       double left) const;
     double RestOfLastUnits(std::span<const double> reaching, std::int64_t lowest, Size size,
                            Size before, std::int64_t reject) const;
 };

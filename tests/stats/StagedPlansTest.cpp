@@ -6,6 +6,9 @@
 #include "stats/DefectsPerUnitMultiple.h"
 #include "stats/DefectsPerUnitSingle.h"
 #include "stats/StagedConditionals.h"
+#include "stats/StagedLots.h"
+#include "stats/UnitDefectsLots.h"
+#include "stats/WholeUnitLot.h"
 #include "tests/stats/Accuracy.h"
 #include "tests/stats/ItemByItemInspection.h"
 
@@ -69,6 +72,13 @@ TEST(StagedPlansTest, PublishedAndHighPrecisionValues)
     EXPECT_ACCURATE(DefectsPerUnitDoubleProbabilityAcceptance(0.1, 5, 0, 2, 5, 1),
                     std::exp(-0.5L) + std::exp(-1.0L) / 2);
 }
+
+// The staged evaluation counts whole units for the lot models of this concept and material for
+// the others: a per-unit model that lost a member would fall back to material unseen, and a
+// looser concept would count whole units of material.
+static_assert(WholeUnitLot<UnitDefectsAnyLot> && WholeUnitLot<UnitDefectsGivenLot>);
+static_assert(!WholeUnitLot<DefectsAnyLot> && !WholeUnitLot<DefectsGivenLot> &&
+              !WholeUnitLot<DefectivesAnyLot> && !WholeUnitLot<DefectivesGivenLot>);
 
 TEST(StagedPlansTest, CurtailedPlansForDefectsPerUnitInspectWholeUnits)
 {
