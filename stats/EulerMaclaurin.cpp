@@ -1,5 +1,8 @@
 #include "stats/EulerMaclaurin.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <numbers>
 
 namespace Brosquin
@@ -20,24 +23,43 @@ const double bernoulliOverFactorial[] = {
     2.466247044200681e-40,   -6.2470767418207437e-42, 1.5824030244644914e-43,
     -4.008273685948936e-45,  1.0153075855569556e-46,  -2.5718041582418717e-48};
 
+namespace
+{
+
+// The most orders whose differences the terms take, and C(q, i) for q, i up to it.
+constexpr std::size_t mostOrder = 2 * std::size(bernoulliOverFactorial) - 2;
+using PascalRow = std::array<double, mostOrder + 1>;
+constexpr std::array<PascalRow, mostOrder + 1> binomials = []
+{
+    std::array<PascalRow, mostOrder + 1> rows{};
+    for (std::size_t q = 0; q <= mostOrder; ++q)
+    {
+        rows[q][0] = 1.0;
+        for (std::size_t i = 1; i <= q; ++i)
+            rows[q][i] = rows[q - 1][i - 1] + (i < q ? rows[q - 1][i] : 0.0);
+    }
+    return rows;
+}();
+
+} // namespace
+
 double BackwardDifference(std::span<const double> sequence, std::int64_t order)
 {
-    double difference = 0.0;
-    double binomial = 1.0;
-    for (std::int64_t i = 0; i <= order; ++i)
-    {
-        difference +=
-            ((order - i) % 2 == 0 ? binomial : -binomial) * sequence[static_cast<std::size_t>(i)];
-        binomial = binomial * static_cast<double>(order - i) / static_cast<double>(i + 1);
-    }
-    return difference;
+    const PascalRow& binomial = binomials[static_cast<std::size_t>(order)];
+    const std::size_t last = std::min(static_cast<std::size_t>(order), sequence.size() - 1);
+    double even = 0.0;
+    double odd = 0.0;
+    for (std::size_t i = 0; i <= last; i += 2)
+        even += binomial[i] * sequence[i];
+    for (std::size_t i = 1; i <= last; i += 2)
+        odd += binomial[i] * sequence[i];
+    return even - odd;
 }
 
-double EulerMaclaurinSum(std::span<const double> sequence, double rate)
+double EulerMaclaurinSum(std::span<const double> sequence, double rate, std::int64_t depth)
 {
     double sum = 0.0;
     double power = rate;
-    const auto depth = static_cast<std::int64_t>(sequence.size()) - 1;
     for (std::int64_t q = 0; q <= depth; q += 2)
     {
         sum += bernoulliOverFactorial[q / 2] * power * BackwardDifference(sequence, q);

@@ -18,12 +18,13 @@ namespace wholeUnits
 extern const double bernoulliOverFactorial[30];
 
 // The order-th backward difference of a sequence at its first entry, the sequence given from that
-// entry down: the sum over i = 0 ... order of (-1)^i C(order, i) sequence[i].
+// entry down and 0 past its last (order <= 58): the sum over i = 0 ... order of (-1)^i C(order, i)
+// sequence[i].
 double BackwardDifference(std::span<const double> sequence, std::int64_t order);
 
-// Sum over the even q <= sequence.size() - 1 of the coefficient of the term m = q / 2 + 1 times
-// rate^(q + 1) times the q-th backward difference of the sequence at its first entry.
-double EulerMaclaurinSum(std::span<const double> sequence, double rate);
+// Sum over the even q <= depth of the coefficient of the term m = q / 2 + 1 times rate^(q + 1)
+// times the q-th backward difference of the sequence at its first entry.
+double EulerMaclaurinSum(std::span<const double> sequence, double rate, std::int64_t depth);
 
 // The Euler-Maclaurin terms of the counts the Laguerre (Jacobi) bound serves, from
 // sums[i] = the sum over x of reaching[x] (2 pi scale)^-2i times the 2i-th derivative of g (h) at

@@ -2,10 +2,11 @@
 
 #include "stats/EulerMaclaurin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <numbers>
-#include <utility>
+#include <vector>
 
 // The remainder R of the Euler-Maclaurin formula (g, h, k, b and T' as in WholeUnits.h): two
 // bounds on the integral of |g^(q)| (of |h^(q)|):
@@ -46,61 +47,98 @@ int TermsFor(double rate)
     return terms;
 }
 
+const double logNegligible = std::log(negligible) - 0x1p-20;
+
 namespace
 {
 
-// The least over m of the logarithm of the Laguerre bound at k, |B(2m)| / (2m)! u^(2m-1)
-// C(k, 2m - 1)^(-1/2) for 2m - 1 <= k, and the m at which it is least.
-std::pair<double, int> LeastLaguerreBound(double logRate, std::int64_t k)
+// The Laguerre bound serves the count k at rate u when for some m with 2m - 1 <= k
+//   log |B(2m)| / (2m)! + (2m - 1) log u - log C(k, 2m - 1) / 2 <= logNegligible,
+// that is when log u is at most (logNegligible - log |B(2m)| / (2m)! + log C(k, 2m - 1) / 2) /
+// (2m - 1) for that m. The largest of these over m is the count's threshold, and the terms with
+// it serve the count at any rate up to it. For each m the bound falls as k rises, so a rate that
+// serves a count with some terms serves every larger count with them: each tabled count takes the
+// larger threshold of its own and the count before it, and the counts a rate serves are those
+// from the first whose threshold reaches it.
+struct Threshold
 {
-    const auto distance = static_cast<double>(k);
-    double bound = std::log(bernoulliOverFactorial[0]) + logRate - 0.5 * std::log(distance);
-    std::pair<double, int> least = {bound, 1};
-    for (int m = 1; m < static_cast<int>(std::size(bernoulliOverFactorial)) && 2 * m + 1 <= k; ++m)
+    double logRate;
+    int terms;
+};
+
+// Every count up to exactCounts is tabled, with log C(k, q) from the logarithms of the
+// factorials; above, counts rising by a factor 2^(1/64) up to 2^62, each standing for those up to
+// the next, with log C(k, q) >= q log(k - q + 1) - log q! >= q (log k - (q - 1) / (k - q + 1)) -
+// log q!, which leaves their thresholds at most a little low.
+constexpr std::int64_t exactCounts = 4096;
+constexpr int stepsPerDoubling = 64;
+constexpr int doublings = 50;
+
+std::int64_t TabledCount(std::size_t index)
+{
+    if (index < static_cast<std::size_t>(exactCounts))
+        return static_cast<std::int64_t>(index) + 1;
+    const double step = static_cast<double>(index + 1 - exactCounts);
+    return static_cast<std::int64_t>(
+        std::ceil(static_cast<double>(exactCounts) * std::exp2(step / stepsPerDoubling)));
+}
+
+const std::vector<Threshold>& Thresholds()
+{
+    static const std::vector<Threshold> thresholds = []
     {
-        // From q = 2m - 1 to q + 2: C(k, q + 2) = C(k, q) (k - q)(k - q - 1) / ((q + 1)(q + 2)).
-        const double q = 2.0 * m - 1.0;
-        bound +=
-            std::log(-bernoulliOverFactorial[m] / bernoulliOverFactorial[m - 1] *
-                     std::sqrt((q + 1.0) * (q + 2.0) / ((distance - q) * (distance - q - 1.0)))) +
-            2.0 * logRate;
-        if (bound < least.first)
-            least = {bound, m + 1};
-    }
-    return least;
+        std::vector<double> logFactorial(static_cast<std::size_t>(exactCounts) + 1, 0.0);
+        for (std::size_t i = 1; i < logFactorial.size(); ++i)
+            logFactorial[i] = logFactorial[i - 1] + std::log(static_cast<double>(i));
+        // What the threshold of m takes beside the binomial: logNegligible - log |B(2m)| / (2m)!.
+        std::vector<double> margins;
+        for (double coefficient : bernoulliOverFactorial)
+            margins.push_back(logNegligible - std::log(std::fabs(coefficient)));
+        std::vector<Threshold> table(static_cast<std::size_t>(exactCounts) +
+                                     stepsPerDoubling * doublings);
+        Threshold before = {-INFINITY, 1};
+        for (std::size_t i = 0; i < table.size(); ++i)
+        {
+            const std::int64_t k = TabledCount(i);
+            const auto count = static_cast<double>(k);
+            const double logCount = std::log(count);
+            Threshold best = before;
+            for (std::int64_t m = 1;
+                 m <= static_cast<std::int64_t>(margins.size()) && 2 * m - 1 <= k; ++m)
+            {
+                const std::int64_t q = 2 * m - 1;
+                const auto order = static_cast<double>(q);
+                const double logBinomial =
+                    k <= exactCounts ? logFactorial[static_cast<std::size_t>(k)] -
+                                           logFactorial[static_cast<std::size_t>(q)] -
+                                           logFactorial[static_cast<std::size_t>(k - q)]
+                                     : order * (logCount - (order - 1.0) / (count - order + 1.0)) -
+                                           logFactorial[static_cast<std::size_t>(q)];
+                const double logRate =
+                    (margins[static_cast<std::size_t>(m - 1)] + 0.5 * logBinomial) / order;
+                if (logRate > best.logRate)
+                    best = {logRate, static_cast<int>(m)};
+            }
+            table[i] = before = best;
+        }
+        return table;
+    }();
+    return thresholds;
 }
 
 } // namespace
 
-const double logNegligible = std::log(negligible) - 0x1p-20;
-
 SmoothCounts SmoothFrom(double rate)
 {
-    thread_local double lastRate = 0.0;
-    thread_local SmoothCounts last = {};
-    if (rate == lastRate)
-        return last;
-    const double logRate = std::log(rate);
-    const auto serves = [&](std::int64_t k)
-    { return LeastLaguerreBound(logRate, k).first <= logNegligible; };
     constexpr std::int64_t farthest = std::int64_t{1} << 62;
-    std::int64_t above = 1;
-    while (!serves(above))
-    {
-        if (above >= farthest || !std::isfinite(logRate))
-            return {farthest, 1};
-        above *= 2;
-    }
-    // The bound falls with k: the least k it serves by bisection.
-    std::int64_t below = above / 2;
-    while (above - below > 1)
-    {
-        const std::int64_t middle = below + (above - below) / 2;
-        (serves(middle) ? above : below) = middle;
-    }
-    lastRate = rate;
-    last = {above, LeastLaguerreBound(logRate, above).second};
-    return last;
+    const double logRate = std::log(rate);
+    const std::vector<Threshold>& thresholds = Thresholds();
+    const auto least = std::partition_point(thresholds.begin(), thresholds.end(),
+                                            [&](const Threshold& threshold)
+                                            { return threshold.logRate < logRate; });
+    if (!std::isfinite(logRate) || least == thresholds.end())
+        return {farthest, 1};
+    return {TabledCount(static_cast<std::size_t>(least - thresholds.begin())), least->terms};
 }
 
 } // namespace wholeUnits

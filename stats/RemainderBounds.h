@@ -34,8 +34,7 @@ struct SmoothCounts
     int terms;
 };
 
-// SmoothCounts at a rate above smoothestRate; the last rate's are kept, since the stages of a plan
-// on lots of any size share it.
+// SmoothCounts at a rate above smoothestRate, from a table of the counts' thresholds.
 SmoothCounts SmoothFrom(double rate);
 
 } // namespace wholeUnits

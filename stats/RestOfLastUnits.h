@@ -1,6 +1,5 @@
 #pragma once
 
-#include "stats/LogConcaveSequence.h"
 #include "stats/RemainderBounds.h"
 #include "stats/UnitByUnit.h"
 #include "stats/WholeUnitLot.h"
@@ -40,35 +39,17 @@ struct RejectingCounts
     {
         return 0.5 * std::inner_product(weights.begin(), weights.end(), chances.begin(), 0.0);
     }
+    // A count entered with adds at most its chance of rejecting: below 2^-60 of it, the counts
+    // from which rejection is less likely add nothing that shows.
+    RejectingCounts Likely() const
+    {
+        const auto likely = std::find_if(chances.begin(), chances.end(),
+                                         [](double chance) { return chance > 0x1p-60; });
+        if (likely == chances.end())
+            return {last + 1, last, {}, {}};
+        return Part(first + (likely - chances.begin()), last);
+    }
 };
-
-// Counts at or above the reject number reject at once, inspecting nothing; from those below the
-// counts the stage can add with a chance, the stage cannot reach it. A count entered with adds at
-// most its chance of rejecting: below 2^-60 of it, the counts from which rejection is less likely
-// add nothing that shows.
-template <WholeUnitLot Lot>
-RejectingCounts CountsThatCanReject(const Lot& lot, std::span<const double> reaching,
-                                    std::int64_t lowest, double size, double before,
-                                    std::int64_t reject, Scratch& scratch)
-{
-    const std::int64_t highest =
-        std::min(lowest + static_cast<std::int64_t>(reaching.size()) - 1, reject - 1);
-    const std::int64_t first = std::max(lowest, reject - 1 - lot.Added(size, before).hi);
-    if (!(size >= 1.0) || highest < first || !(lot.Rate(before, first) > 0.0))
-        return {first, first - 1, {}, {}};
-    DiagonalTails(lot.Counted(size, before, reject - 1), first, highest, false, scratch.tails,
-                  scratch.points);
-    const auto rejecting = std::find_if(scratch.tails.begin(), scratch.tails.end(),
-                                        [](double tail) { return tail > 0x1p-60; });
-    if (rejecting == scratch.tails.end())
-        return {first, first - 1, {}, {}};
-    scratch.rejecting.assign(rejecting, scratch.tails.end());
-    const std::int64_t likely = first + (rejecting - scratch.tails.begin());
-    return {likely, highest,
-            reaching.subspan(static_cast<std::size_t>(likely - lowest),
-                             static_cast<std::size_t>(highest - likely + 1)),
-            scratch.rejecting};
-}
 
 // The first of the counts at a rate up to smoothestRate (for a lot, those with the fewest defects
 // left), last + 1 when none is, by bisection: the rate falls with the count.
@@ -133,15 +114,13 @@ double RestBySeriesOrUnits(const Lot& lot, const RejectingCounts& counts, double
     return rest;
 }
 
-// Sum over the counts x entered with (reaching[x - lowest], all below reject) of the rest of the
-// last unit on the stage's rejected paths.
+// Sum over the counts entered with of the rest of the last unit on the stage's rejected paths.
+// total: the probability of reaching the stage.
 template <WholeUnitLot Lot>
-double RestOfLastUnits(const Lot& lot, std::span<const double> reaching, std::int64_t lowest,
-                       double size, double before, std::int64_t reject)
+double RestOfLastUnits(const Lot& lot, const RejectingCounts& entered, double size, double before,
+                       std::int64_t reject, double total, Scratch& scratch)
 {
-    Scratch& scratch = ScratchSpace();
-    const RejectingCounts counts =
-        CountsThatCanReject(lot, reaching, lowest, size, before, reject, scratch);
+    const RejectingCounts counts = entered.Likely();
     if (counts.Empty())
         return 0.0;
     const std::int64_t crude = FirstCrudeCount(lot, before, counts);
@@ -150,9 +129,8 @@ double RestOfLastUnits(const Lot& lot, std::span<const double> reaching, std::in
         rest +=
             RestByDifferences(lot, counts.Part(crude, counts.last), size, before, reject, scratch);
     if (crude > counts.first)
-        rest +=
-            RestBySeriesOrUnits(lot, counts.Part(counts.first, crude - 1), size, before, reject,
-                                std::accumulate(reaching.begin(), reaching.end(), 0.0), scratch);
+        rest += RestBySeriesOrUnits(lot, counts.Part(counts.first, crude - 1), size, before, reject,
+                                    total, scratch);
     return rest;
 }
 

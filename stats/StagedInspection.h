@@ -223,15 +223,14 @@ double DecidedUnits(const Lot& lot, Work<Size>& work, std::int64_t lowest, Size 
                                });
     if (!curtailing.bRejection)
         return decided + units * rejected;
-    decided +=
-        Weighted(work, lowest, lowest, highest, lot.RejectionDiagonal(size, before, reject), false,
-                 [&](std::int64_t x) {
-                     return static_cast<double>(reject - x) * lot.RejectionFactor(size, before, x);
-                 });
     // Counted in whole units, the last unit inspected is inspected to its end.
     if constexpr (WholeUnitLot<Lot>)
-        decided += lot.RestOfLastUnits(work.reaching, lowest, size, before, reject);
-    return decided;
+        return decided + lot.RejectedUnits(work.reaching, lowest, size, before, reject).units;
+    return decided +
+           Weighted(
+               work, lowest, lowest, highest, lot.RejectionDiagonal(size, before, reject), false,
+               [&](std::int64_t x)
+               { return static_cast<double>(reject - x) * lot.RejectionFactor(size, before, x); });
 }
 
 // The counts that go on after a stage: work.carried and work.reaching become those after it,

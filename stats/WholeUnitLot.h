@@ -3,10 +3,12 @@
 #include "stats/LogConcaveSequence.h"
 #include "stats/ProbableCounts.h"
 #include "stats/Tails.h"
+#include "stats/UnitSums.h"
 #include "stats/WholeUnits.h"
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -46,8 +48,11 @@ concept LotDiagonal = requires(const Diagonal& diagonal, std::int64_t x)
 //   MarkSmooth(first, last, size, before, r, smooth): which of those counts the Laguerre or Jacobi
 //     bound serves, and with how many terms;
 //   SmoothTerms(weights, lowest, size, before, r, terms, scratch): their terms by the recurrence;
-//   RestOfLastUnits(weights, lowest, size, before, r): the rest of the last unit inspected on the
-//     stage's rejected paths, what whole units add to material.
+//   UnitSumCost(first, last, size, before, r) and UnitSums(weights, first, size, before, r, least,
+//     scratch): the work of summing the stage's units one unit at a time, and the sums, none
+//     where they would leave the doubles (UnitSums.h);
+//   RejectedUnits(weights, lowest, size, before, r): the units inspected on the stage's rejected
+//     paths, counted whole (RejectedUnits.h).
 template <class Lot>
 concept WholeUnitLot = requires(const Lot& lot, std::span<const double> weights, std::int64_t count,
                                 double units, int terms, wholeUnits::Scratch& scratch,
@@ -78,8 +83,14 @@ concept WholeUnitLot = requires(const Lot& lot, std::span<const double> weights,
         lot.SmoothTerms(weights, count, units, units, count, terms, scratch)
         } -> std::same_as<double>;
     {
-        lot.RestOfLastUnits(weights, count, units, units, count)
+        lot.UnitSumCost(count, count, units, units, count)
         } -> std::same_as<double>;
+    {
+        lot.UnitSums(weights, count, units, units, count, units, scratch)
+        } -> std::same_as<std::optional<wholeUnits::UnitSum>>;
+    {
+        lot.RejectedUnits(weights, count, units, units, count)
+        } -> std::same_as<wholeUnits::RejectedPaths>;
 };
 
 } // namespace Brosquin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 // Defects counted in whole units. Curtailed on rejection, inspection stops after the unit in which
@@ -23,6 +24,11 @@
 // recurrence over the order where the point of its (k + 1)-th defect spreads over many units.
 // The counts below both bounds lie within few units of the reject number, and the units in which
 // they can reach it are few: their chances are summed one unit at a time (UnitByUnit.h).
+//
+// Where the units in which any count entered with can reach the reject number are few and the
+// counts near it few, the sum over j of f(j) itself costs less than the material and the rest in
+// closed form: each unit's chance of going on is then a polynomial (UnitSums.h). RejectedUnits.h
+// weighs the two and takes the cheaper; both give the units to the last few digits.
 
 namespace Brosquin
 {
@@ -51,10 +57,21 @@ struct Scratch
     std::vector<double> factors;
     // The sums over the counts of each even order's derivative (SumEvenOrders).
     std::vector<double> orderSums;
+    // The coefficients of the polynomials of the unit sums (UnitSums.h).
+    std::vector<double> coefficients;
 };
 
 // The thread's working storage.
 Scratch& ScratchSpace();
+
+// The units inspected on a stage's rejected paths, and, where the sum over the units gave it, the
+// probability of not rejecting there, both in the units of the probabilities of the counts
+// entered with.
+struct RejectedPaths
+{
+    double units;
+    std::optional<double> notRejected;
+};
 
 } // namespace wholeUnits
 

@@ -491,6 +491,10 @@ def whole_units():
     show_row("single (20, 30) at 2.5, walked",
              walk_units([(20, 30, 31)], unit_poisson(mpf("2.5")), every))
     show_row("single (20, 30) at 2.5, summed", single_sum(mpf("2.5"), 20, 30))
+    # Counts too near the reject number for the series at 2 a unit, over some sixty units.
+    show_row("single (100, 30), T = 2000, N = 1000, summed",
+             single_sum_in_lot(2000, 100, 30, 1000))
+    show_row("single (100, 25) at 2, summed", single_sum(mpf(2), 100, 25))
     # Large counts: the units near the (c + 1)-th defect's, the others adding 1 or 0 to the
     # sum to far below its last digit.
     show_row("single (3000, 100000) at 50, summed",

@@ -140,6 +140,10 @@ TEST(StagedPlansTest, CurtailedPlansForDefectsPerUnitInspectWholeUnits)
         {{20}, {27}, {28}, 30, 20, 1, 18.567778705379799294L},
         {{10, 10, 10}, {-1, -1, 3}, {2, 4, 4}, 120, 30, 1, 1.0903774980373502956L},
         {{20}, {30}, {31}, 2.5, 0, 1, 12.897634686837205823L},
+        // Counts too near the reject number for the series at 2 defects a unit, whose units are
+        // summed one by one over some sixty units.
+        {{100}, {30}, {31}, 2000, 1000, 1, 15.992253873063468289L},
+        {{100}, {25}, {26}, 2.0, 0, 1, 13.500000000000010632L},
         // At 2, 7 and 50 defects a unit (left), counts entered with on both sides of the least
         // distance from the reject number from which the Euler-Maclaurin terms serve lots of any
         // size (33, 133, about 5,200); lots holding as few as 9 defects beyond the reject number,
