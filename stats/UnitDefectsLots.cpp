@@ -93,10 +93,11 @@ double UnitDefectsAnyLot::SmoothTerms(std::span<const double> weights, std::int6
     return wholeUnits::SmoothSum(scratch.orderSums, 1.0 / lambda);
 }
 
-double UnitDefectsAnyLot::UnitSumCost(std::int64_t first, std::int64_t, double size, double,
+double UnitDefectsAnyLot::UnitSumCost(std::int64_t first, std::int64_t last, double size, double,
                                       std::int64_t reject) const
 {
-    return wholeUnits::PoissonUnitSumCost(first, reject, static_cast<std::int64_t>(size), lambda);
+    return wholeUnits::PoissonUnitSumCost(first, last, reject, static_cast<std::int64_t>(size),
+                                          lambda);
 }
 
 std::optional<wholeUnits::UnitSum> UnitDefectsAnyLot::UnitSums(std::span<const double> weights,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 #include <vector>
 
@@ -127,21 +128,117 @@ double UnitsToSum(std::int64_t units, std::int64_t degree, double perUnit)
     return std::min(static_cast<double>(units), std::ceil(spread / perUnit)) + 1.0;
 }
 
-double PoissonUnitSumCost(std::int64_t first, std::int64_t reject, std::int64_t units, double rate)
+namespace
+{
+
+// The most harmonics a count takes in a long stage, and what one costs in the steps of the sums.
+constexpr int mostHarmonics = 8;
+constexpr double harmonicCost = 250.0;
+
+// The harmonics that leave the count k's e(k) within 2^-62, mostHarmonics + 1 where more would.
+int Harmonics(std::int64_t k, double rate)
+{
+    const auto counts = static_cast<double>(k + 1);
+    for (int h = 0; h <= mostHarmonics; ++h)
+    {
+        const double next = static_cast<double>(h + 1);
+        const double tail = counts * std::log(rate / (2.0 * std::numbers::pi * next)) +
+                            std::log((1.0 / next + 1.0 / counts) / std::numbers::pi);
+        if (tail <= -62.0 * std::numbers::ln2)
+            return h;
+    }
+    return mostHarmonics + 1;
+}
+
+// Whether no count up to degree below the reject number goes on past the stage's end with a
+// chance that adds anything to the units: each adds at most ((degree + 1) / u + 1 + n) times the
+// chance of at most degree + 1 defects in the stage, kept below 2^-62.
+bool LongStage(std::int64_t degree, std::int64_t units, double rate)
+{
+    const double mean = static_cast<double>(units) * rate;
+    const auto most = static_cast<double>(degree + 1);
+    if (!(mean > most))
+        return false;
+    const double logChance = -mean + most * (1.0 + std::log(mean / most));
+    return logChance + std::log(most / rate + 1.0 + static_cast<double>(units)) <=
+           -62.0 * std::numbers::ln2;
+}
+
+// The long stage's cost: the check, and about as many harmonics a count as the highest count
+// needs, (H + 1)^(k + 1) >= (u / 2 pi)^(k + 1) 2^62; infinite where it does not serve, or where
+// that count would need more than mostHarmonics.
+double LongStageCost(std::int64_t first, std::int64_t last, std::int64_t reject, std::int64_t units,
+                     double rate)
+{
+    // First by e^z >= 1 + z + z^2 / 2 + z^3 / 6, which needs no logarithm.
+    const auto counts = static_cast<double>(reject - last);
+    const double z = 62.0 * std::numbers::ln2 / counts;
+    const double least = rate / (2.0 * std::numbers::pi);
+    if (least * (1.0 + z * (1.0 + z * (0.5 + z / 6.0))) > mostHarmonics)
+        return INFINITY;
+    const double harmonics = least * std::exp(z);
+    if (!(harmonics <= mostHarmonics) || !LongStage(reject - 1 - first, units, rate))
+        return INFINITY;
+    return 200.0 + harmonicCost * std::ceil(harmonics) * static_cast<double>(last - first + 1);
+}
+
+// e(k) = E[1/2 - frac(Y)] by its first harmonics: Im (1 - i theta)^-(k + 1) = (1 +
+// theta^2)^(-(k + 1) / 2) sin((k + 1) atan theta).
+double FractionBelowHalf(std::int64_t k, double rate, int harmonics)
+{
+    const auto counts = static_cast<double>(k + 1);
+    double sum = 0.0;
+    for (int m = 1; m <= harmonics; ++m)
+    {
+        const double theta = 2.0 * std::numbers::pi * m / rate;
+        sum += std::exp(-0.5 * counts * std::log1p(theta * theta)) *
+               std::sin(counts * std::atan(theta)) / (std::numbers::pi * m);
+    }
+    return sum;
+}
+
+double PolynomialCost(std::int64_t first, std::int64_t reject, std::int64_t units, double rate)
 {
     const auto degree = static_cast<double>(reject - 1 - first);
     return 400.0 + UnitsToSum(units, reject - 1 - first, rate) * (30.0 + 2.5 * degree);
+}
+
+} // namespace
+
+double PoissonUnitSumCost(std::int64_t first, std::int64_t last, std::int64_t reject,
+                          std::int64_t units, double rate)
+{
+    const double longStage = LongStageCost(first, last, reject, units, rate);
+    const double polynomial = PolynomialCost(first, reject, units, rate);
+    return longStage < polynomial ? longStage : polynomial;
 }
 
 std::optional<UnitSum> PoissonUnitSums(std::span<const double> weights, std::int64_t first,
                                        std::int64_t reject, std::int64_t units, double rate,
                                        double least, Scratch& scratch)
 {
+    const std::int64_t last = first + static_cast<std::int64_t>(weights.size()) - 1;
+    const double longStage = LongStageCost(first, last, reject, units, rate);
+    if (longStage < INFINITY && longStage < PolynomialCost(first, reject, units, rate))
+    {
+        double inspected = 0.0;
+        bool served = true;
+        for (std::int64_t x = first; x <= last && served; ++x)
+        {
+            const std::int64_t k = reject - 1 - x;
+            const int harmonics = Harmonics(k, rate);
+            served = harmonics <= mostHarmonics;
+            inspected +=
+                weights[static_cast<std::size_t>(x - first)] *
+                (static_cast<double>(k + 1) / rate + 0.5 + FractionBelowHalf(k, rate, harmonics));
+        }
+        if (served)
+            return UnitSum{inspected, 0.0};
+    }
     const std::int64_t degree = reject - 1 - first;
     if (degree > mostUnitSumDegree)
         return std::nullopt;
     // coefficients[s] = c(s) / s!.
-    const std::int64_t last = first + static_cast<std::int64_t>(weights.size()) - 1;
     std::vector<double>& coefficients = scratch.coefficients;
     coefficients.resize(static_cast<std::size_t>(degree + 1));
     double cumulative = 0.0;

@@ -74,13 +74,24 @@ std::optional<UnitSum> SumOverUnits(std::int64_t units, double least, Going goin
 // What summing the stage's units costs, in steps of the polynomials (about an instruction each),
 // where a tail or a point in closed form takes some 700: for lots of any size at rate defects a
 // unit, and for a lot whose M units left hold T defects, of counts first ... last.
-double PoissonUnitSumCost(std::int64_t first, std::int64_t reject, std::int64_t units, double rate);
+double PoissonUnitSumCost(std::int64_t first, std::int64_t last, std::int64_t reject,
+                          std::int64_t units, double rate);
 double BinomialUnitSumCost(std::int64_t first, std::int64_t last, std::int64_t reject,
                            std::int64_t units, std::int64_t T, double left);
 
 // Lots of any size: W(j) = e^-ju sum over s <= r - 1 - first of c(s) (ju)^s / s!, c(s) the
 // probability of the counts x <= r - 1 - s. None past mostUnitSumDegree, or where a mean would
 // pass 600 before the sum ends.
+//
+// Or, in a stage long beside the counts, the units in closed form: where a count x can go on past
+// the stage's end only with a chance that adds nothing (by P(D <= k) <= e^-mu (e mu / k)^k for
+// k < mu), it inspects E[floor(Y) + 1] = (k + 1) / u + 1/2 + e(k) units, k = r - 1 - x,
+// Y = G / u the point of its (k + 1)-th defect (WholeUnits.h). By the Fourier series of the
+// sawtooth frac(y) - 1/2 = -sum over m >= 1 of sin(2 pi m y) / (pi m), whose partial sums are
+// bounded, e(k) = E[1/2 - frac(Y)] is the sum over m of Im phi(2 pi m) / (pi m), phi(s) =
+// (1 - i s / u)^-(k + 1) the characteristic function of Y: |phi(2 pi m)| <= (u / (2 pi m))^(k + 1),
+// so the harmonics past the H-th add at most (u / (2 pi (H + 1)))^(k + 1) (1 / (H + 1) +
+// 1 / (k + 1)) / pi. Taken where no count needs more than a few harmonics and that costs less.
 std::optional<UnitSum> PoissonUnitSums(std::span<const double> weights, std::int64_t first,
                                        std::int64_t reject, std::int64_t units, double rate,
                                        double least, Scratch& scratch);
