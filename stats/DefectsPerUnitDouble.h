@@ -11,7 +11,9 @@
 // the sample's size over the units left.
 //
 // Method of curtailing: 0 "No Curtailing", 1 "Curtail on Rejection" (both stages), 2 "Curtail on
-// Second Stage Rejection Only"; any other code curtails as 2.
+// Second Stage Rejection Only"; any other code curtails as 2. A curtailed stage stops after the
+// unit in which the count reaches its reject number, a unit once begun being inspected to its
+// end: the ASN counts whole units.
 
 namespace Brosquin
 {

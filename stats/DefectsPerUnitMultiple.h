@@ -12,8 +12,9 @@
 // over the units left.
 //
 // Method of curtailing: 0 "No Curtailing", 1 "Curtail on Rejection All Stages", 2 "Curtail on
-// Rejection Except First Stage"; any other code curtails as 1. With k < 1 there is no plan: Pa
-// and ASN are 0, E{#Stages} 1.
+// Rejection Except First Stage"; any other code curtails as 1. A curtailed stage stops after the
+// unit in which the count reaches its reject number, a unit once begun being inspected to its
+// end: the ASN counts whole units. With k < 1 there is no plan: Pa and ASN are 0, E{#Stages} 1.
 
 namespace Brosquin
 {

@@ -7,8 +7,9 @@
 // lot of N units, T is its total number of defects, each lying in the sample with
 // probability n / N.
 //
-// Method of curtailing: 0 "No Curtailing", 1 "Curtail on Rejection" (stop at the (c + 1)-th
-// defect); any other index is treated as 0.
+// Method of curtailing: 0 "No Curtailing", 1 "Curtail on Rejection"; any other index is treated
+// as 0. Curtailed, inspection stops after the unit in which the (c + 1)-th defect lies, a unit
+// once begun being inspected to its end: the ASN counts whole units.
 
 namespace Brosquin
 {

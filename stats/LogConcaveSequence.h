@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // Sequences of point probabilities, and of their ratios to other ones, filled by recurrence: the
@@ -203,6 +204,25 @@ void DiagonalTails(const Diagonal& diagonal, std::int64_t first, std::int64_t la
         for (std::size_t i = 0; i < end; ++i)
             out[i + 1] =
                 out[i] + diagonal.Coefficient(first + static_cast<std::int64_t>(i)) * points[i];
+}
+
+// Sum over x = first ... last of weights[x - lowest] factor(x) tail(x), the lower or upper tails
+// of the diagonal (lowest <= first; none where last < first). tails and points are working
+// storage.
+template <class Diagonal, class Factor>
+double WeightedDiagonalTails(std::span<const double> weights, std::int64_t lowest,
+                             std::int64_t first, std::int64_t last, const Diagonal& diagonal,
+                             bool lower, Factor factor, std::vector<double>& tails,
+                             std::vector<double>& points)
+{
+    if (last < first)
+        return 0.0;
+    DiagonalTails(diagonal, first, last, lower, tails, points);
+    const double* const weight = weights.data() + (first - lowest);
+    double sum = 0.0;
+    for (std::size_t i = 0; i < tails.size(); ++i)
+        sum += weight[i] * factor(first + static_cast<std::int64_t>(i)) * tails[i];
+    return sum;
 }
 
 } // namespace Brosquin

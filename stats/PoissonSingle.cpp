@@ -2,6 +2,7 @@
 
 #include "stats/DiscreteDistributions.h"
 #include "stats/UnitDefectsLots.h"
+#include "stats/WholeUnits.h"
 
 #include <cmath>
 #include <limits>
@@ -52,12 +53,14 @@ double PoissonSingleAverageSampleNumber(double rate, double amount, int c, std::
         return amount;
     // The (c + 1)-th defect comes after (c + 1) / rate on average.
     const double mean = amount * rate;
-    const double material = amount * PoissonCumulative(c, mean) +
-                            (c + 1.0) / rate * PoissonTails(c + std::int64_t{1}, mean).dUpper;
     if (inspected == Inspected::material)
-        return material;
+        return amount * PoissonCumulative(c, mean) +
+               (c + 1.0) / rate * PoissonTails(c + std::int64_t{1}, mean).dUpper;
     const double certain[] = {1.0};
-    return material + UnitDefectsAnyLot{{rate}}.RestOfLastUnits(certain, 0, amount, 0.0, c + 1);
+    const wholeUnits::RejectedPaths rejected =
+        UnitDefectsAnyLot{{rate}}.RejectedUnits(certain, 0, amount, 0.0, c + 1);
+    return rejected.units +
+           amount * (rejected.notRejected ? *rejected.notRejected : PoissonCumulative(c, mean));
 }
 
 double PoissonSingleAverageSampleNumberFiniteLot(std::int64_t T, double amount, int c, double lot,
@@ -66,13 +69,15 @@ double PoissonSingleAverageSampleNumberFiniteLot(std::int64_t T, double amount, 
     if (method != curtailOnRejection || T <= c)
         return amount;
     const double share = amount / lot;
-    const double material = amount * BinomialCumulative(c, T, share) +
-                            (c + 1.0) * lot / (static_cast<double>(T) + 1.0) *
-                                BinomialTails(c + std::int64_t{1}, T + 1, share).dUpper;
     if (inspected == Inspected::material)
-        return material;
+        return amount * BinomialCumulative(c, T, share) +
+               (c + 1.0) * lot / (static_cast<double>(T) + 1.0) *
+                   BinomialTails(c + std::int64_t{1}, T + 1, share).dUpper;
     const double certain[] = {1.0};
-    return material + UnitDefectsGivenLot{{T, lot}}.RestOfLastUnits(certain, 0, amount, 0.0, c + 1);
+    const wholeUnits::RejectedPaths rejected =
+        UnitDefectsGivenLot{{T, lot}}.RejectedUnits(certain, 0, amount, 0.0, c + 1);
+    return rejected.units + amount * (rejected.notRejected ? *rejected.notRejected
+                                                           : BinomialCumulative(c, T, share));
 }
 
 void PoissonSingleDesignTwoLevels(double AQL, double LTPD, double PaAQL, double PaLTPD, int& n,

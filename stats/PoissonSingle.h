@@ -9,8 +9,8 @@
 // amount of material). rate is the mean number of defects per unit of amount; for a lot of the
 // given amount holding T defects, each lies in the sample with probability amount / lot.
 //
-// Method of curtailing: 1 stops at the (c + 1)-th defect; any other index inspects the whole
-// amount.
+// Method of curtailing: 1 stops at the (c + 1)-th defect, or counted in whole units after the
+// unit in which it lies (Inspected); any other index inspects the whole amount.
 
 namespace Brosquin
 {

@@ -6,6 +6,7 @@
 #include "stats/StagedLots.h"
 #include "stats/StagedMeasures.h"
 #include "stats/VectorArithmetic.h"
+#include "stats/WholeUnitLot.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -161,14 +162,8 @@ template <class Size, class Diagonal, class Factor>
 double Weighted(Work<Size>& work, std::int64_t lowest, std::int64_t first, std::int64_t last,
                 const Diagonal& diagonal, bool lower, Factor factor)
 {
-    if (last < first)
-        return 0.0;
-    DiagonalTails(diagonal, first, last, lower, work.tails, work.points);
-    const double* const reaching = work.reaching.data() + (first - lowest);
-    double sum = 0.0;
-    for (std::size_t i = 0; i < work.tails.size(); ++i)
-        sum += reaching[i] * factor(first + static_cast<std::int64_t>(i)) * work.tails[i];
-    return sum;
+    return WeightedDiagonalTails(work.reaching, lowest, first, last, diagonal, lower, factor,
+                                 work.tails, work.points);
 }
 
 inline constexpr auto one = [](std::int64_t) { return 1.0; };
@@ -228,15 +223,14 @@ double DecidedUnits(const Lot& lot, Work<Size>& work, std::int64_t lowest, Size 
                                });
     if (!curtailing.bRejection)
         return decided + units * rejected;
-    decided +=
-        Weighted(work, lowest, lowest, highest, lot.RejectionDiagonal(size, before, reject), false,
-                 [&](std::int64_t x) {
-                     return static_cast<double>(reject - x) * lot.RejectionFactor(size, before, x);
-                 });
     // Counted in whole units, the last unit inspected is inspected to its end.
-    if constexpr (requires { lot.RestOfLastUnits(work.reaching, lowest, size, before, reject); })
-        decided += lot.RestOfLastUnits(work.reaching, lowest, size, before, reject);
-    return decided;
+    if constexpr (WholeUnitLot<Lot>)
+        return decided + lot.RejectedUnits(work.reaching, lowest, size, before, reject).units;
+    return decided +
+           Weighted(
+               work, lowest, lowest, highest, lot.RejectionDiagonal(size, before, reject), false,
+               [&](std::int64_t x)
+               { return static_cast<double>(reject - x) * lot.RejectionFactor(size, before, x); });
 }
 
 // The counts that go on after a stage: work.carried and work.reaching become those after it,

@@ -1,16 +1,24 @@
 #include "stats/UnitDefectsLots.h"
 
+#include "stats/EulerMaclaurin.h"
+#include "stats/RejectedUnits.h"
+#include "stats/RemainderBounds.h"
+#include "stats/UnitSums.h"
+#include "stats/WholeUnitLot.h"
 #include "stats/WholeUnits.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <numeric>
 #include <span>
 #include <vector>
 
 namespace Brosquin
 {
+
+static_assert(WholeUnitLot<UnitDefectsAnyLot> && WholeUnitLot<UnitDefectsGivenLot>);
 
 double UnitDefectsAnyLot::Rate(double, std::int64_t) const
 {
@@ -28,8 +36,11 @@ double UnitDefectsAnyLot::EulerMaclaurinTerms(std::span<const double> reaching, 
     const std::int64_t last = reject - 1 - lowest;
     const std::int64_t first = std::max<std::int64_t>(0, reject - 1 - depth - highest);
     FillLogConcave(first, last, PoissonKernel{size * lambda}, freshEveryUsedOnce, scratch.points);
-    scratch.differences.assign(static_cast<std::size_t>(depth + 1), 0.0);
-    for (std::int64_t i = 0; i <= depth; ++i)
+    // Below the lowest count entered with, both ends are 0.
+    const std::int64_t entries = std::min(depth, reject - 1 - lowest) + 1;
+    scratch.sequence.assign(static_cast<std::size_t>(entries), 0.0);
+    double largest = 0.0;
+    for (std::int64_t i = 0; i < entries; ++i)
     {
         const std::int64_t y = reject - 1 - i;
         double atEnd = 0.0;
@@ -38,9 +49,15 @@ double UnitDefectsAnyLot::EulerMaclaurinTerms(std::span<const double> reaching, 
                      scratch.points[static_cast<std::size_t>(y - x - first)];
         const double atStart =
             y >= lowest && y <= highest ? reaching[static_cast<std::size_t>(y - lowest)] : 0.0;
-        scratch.differences[static_cast<std::size_t>(i)] = atStart - atEnd;
+        scratch.sequence[static_cast<std::size_t>(i)] = atStart - atEnd;
+        largest = std::max(largest, std::fabs(atStart - atEnd));
     }
-    return wholeUnits::EulerMaclaurinSum(scratch.differences, lambda);
+    // The q-th difference is at most 2^q of the largest entry, and the sum over q of
+    // |B(q + 2)| / (q + 2)! u^(q + 1) 2^q below 1/4 up to smoothestRate (0.149 there): below
+    // 2^-60 of the counts' probability, the terms add nothing that shows.
+    if (4.0 * largest <= 0x1p-60 * std::accumulate(reaching.begin(), reaching.end(), 0.0))
+        return 0.0;
+    return wholeUnits::EulerMaclaurinSum(scratch.sequence, lambda, depth);
 }
 
 // The counts at distance SmoothFrom(u).least or more from the reject number.
@@ -72,14 +89,32 @@ double UnitDefectsAnyLot::SmoothTerms(std::span<const double> weights, std::int6
         [&](std::int64_t x) { return scratch.points[static_cast<std::size_t>(highest - x)]; },
         [&](double k, double q, double value, double previous)
         { return ((k - q - mean) * value - q * scale * previous) / step; },
-        scratch.differences);
-    return wholeUnits::SmoothSum(scratch.differences, 1.0 / lambda);
+        scratch.orderSums);
+    return wholeUnits::SmoothSum(scratch.orderSums, 1.0 / lambda);
 }
 
-double UnitDefectsAnyLot::RestOfLastUnits(std::span<const double> reaching, std::int64_t lowest,
-                                          Size size, Size before, std::int64_t reject) const
+double UnitDefectsAnyLot::UnitSumCost(std::int64_t first, std::int64_t last, double size, double,
+                                      std::int64_t reject) const
 {
-    return wholeUnits::RestOfLastUnits(*this, reaching, lowest, size, before, reject);
+    return wholeUnits::PoissonUnitSumCost(first, last, reject, static_cast<std::int64_t>(size),
+                                          lambda);
+}
+
+std::optional<wholeUnits::UnitSum> UnitDefectsAnyLot::UnitSums(std::span<const double> weights,
+                                                               std::int64_t first, double size,
+                                                               double, std::int64_t reject,
+                                                               double least,
+                                                               wholeUnits::Scratch& scratch) const
+{
+    return wholeUnits::PoissonUnitSums(weights, first, reject, static_cast<std::int64_t>(size),
+                                       lambda, least, scratch);
+}
+
+wholeUnits::RejectedPaths UnitDefectsAnyLot::RejectedUnits(std::span<const double> reaching,
+                                                           std::int64_t lowest, Size size,
+                                                           Size before, std::int64_t reject) const
+{
+    return wholeUnits::RejectedUnits(*this, reaching, lowest, size, before, reject);
 }
 
 double UnitDefectsGivenLot::Rate(double before, std::int64_t x) const
@@ -104,10 +139,12 @@ double UnitDefectsGivenLot::EulerMaclaurinTerms(std::span<const double> reaching
     const std::int64_t orders = 2 * static_cast<std::int64_t>(terms) - 1;
     const double left = L - before;
     const double q = Share(size, before);
-    // G(r - 1 - i) for i = 0 ... orders - 1, from the points at the highest count with any
-    // defect left down, each by b(y - 1 - x) / b(y - x) = (y - x)(1 - q) / ((T - y + 1) q).
-    std::vector<double>& atEnd = scratch.differences;
-    atEnd.assign(static_cast<std::size_t>(orders), 0.0);
+    // Below the lowest count entered with, every derivative is 0: i = 0 ... entries - 1.
+    const std::int64_t entries = std::min(orders, reject - lowest);
+    // G(r - 1 - i) from the points at the highest count with any defect left down, each by
+    // b(y - 1 - x) / b(y - x) = (y - x)(1 - q) / ((T - y + 1) q).
+    std::vector<double>& atEnd = scratch.atEnd;
+    atEnd.assign(static_cast<std::size_t>(entries), 0.0);
     const std::int64_t top = std::min(reject - 1, T);
     if (q < 1.0 && top >= lowest)
     {
@@ -128,40 +165,70 @@ double UnitDefectsGivenLot::EulerMaclaurinTerms(std::span<const double> reaching
             atEnd[static_cast<std::size_t>(reject - 1 - y)] = sum;
         }
     }
+    // Each term is at most |B(p + 1)| / (p + 1)! 2^(p - 1) (rest)^p times the largest entry, rest
+    // the most defects a unit the units after the stage hold beside the counts within the entries
+    // of the reject number (the factors below over (1 - q)^p): where no count entered with lies
+    // within the entries and the probabilities at the stage's end leave their sum below 2^-60 of
+    // the counts' probability, the terms add nothing that shows.
+    const bool starting = reject - 1 - highest < entries;
+    if (!starting && q < 1.0)
+    {
+        const double rest = (static_cast<double>(T - reject + entries)) / (left * (1.0 - q));
+        double bound = 0.0;
+        double power = rest;
+        for (std::int64_t p = 1; p <= orders; p += 2)
+        {
+            bound += std::fabs(wholeUnits::bernoulliOverFactorial[p / 2]) * power;
+            power *= 4.0 * rest * rest;
+        }
+        const double largest = *std::max_element(atEnd.begin(), atEnd.end());
+        if (largest * bound <= 0x1p-60 * std::accumulate(reaching.begin(), reaching.end(), 0.0))
+            return 0.0;
+    }
     // factors[i]: (T - r + 1 + i)(T - r + i)...(T - r + 2 + i - p) / M^p, 0 where fewer than p
     // defects are left beside the count r - 1 - i; from one odd p to the next, two more.
     std::vector<double>& factors = scratch.factors;
-    factors.assign(static_cast<std::size_t>(orders), 1.0 / left);
-    for (std::int64_t i = 0; i < orders; ++i)
+    factors.assign(static_cast<std::size_t>(entries), 1.0 / left);
+    for (std::int64_t i = 0; i < entries; ++i)
         factors[static_cast<std::size_t>(i)] *=
             PositivePart(static_cast<double>(T - reject + 1 + i));
     const double inverseSquare = 1.0 / (left * left);
+    // The p-th derivatives summed over x, as a sequence over i from r - 1 down whose (p - 1)-th
+    // backward difference the term takes.
+    std::vector<double>& sequence = scratch.sequence;
+    // (1 - q)^-p, from one odd p to the next.
+    const double inverseOdds = q < 1.0 ? 1.0 / ((1.0 - q) * (1.0 - q)) : 0.0;
+    double scale = q < 1.0 ? 1.0 / (1.0 - q) : 0.0;
     double sum = 0.0;
     for (std::int64_t p = 1; p <= orders; p += 2)
     {
         if (p > 1)
-            for (std::int64_t i = 0; i < orders; ++i)
+        {
+            for (std::int64_t i = 0; i < entries; ++i)
             {
                 const auto m = static_cast<double>(T - reject + 1 + i - p);
                 factors[static_cast<std::size_t>(i)] *=
                     PositivePart(m + 2.0) * PositivePart(m + 1.0) * inverseSquare;
             }
-        const double scale = q < 1.0 ? std::pow(1.0 - q, -static_cast<double>(p)) : 0.0;
-        double difference = 0.0;
-        double binomial = 1.0;
-        for (std::int64_t i = 0; i < p; ++i)
+            scale *= inverseOdds;
+        }
+        sequence.resize(static_cast<std::size_t>(std::min(p, entries)));
+        for (std::int64_t i = 0; i < std::min(p, entries); ++i)
         {
             const double factor = factors[static_cast<std::size_t>(i)];
             const std::int64_t y = reject - 1 - i;
             const double start =
                 y >= lowest && y <= highest ? reaching[static_cast<std::size_t>(y - lowest)] : 0.0;
             const double end = factor == 0.0 ? 0.0 : scale * atEnd[static_cast<std::size_t>(i)];
-            difference += ((p - 1 - i) % 2 == 0 ? binomial : -binomial) * factor * (start - end);
-            binomial = binomial * static_cast<double>(p - 1 - i) / static_cast<double>(i + 1);
+            sequence[static_cast<std::size_t>(i)] = factor * (start - end);
         }
-        if (q >= 1.0)
-            difference -= EndOfTheLot(reaching, lowest, reject, p, left);
-        sum += wholeUnits::bernoulliOverFactorial[p / 2] * difference;
+        // A stage that inspects every unit left: every count ends at T - p, i = r - 1 - T + p
+        // (past the entries, (T - x)_p is 0 for every count).
+        const std::int64_t last = reject - 1 - T + p;
+        if (q >= 1.0 && last >= 0 && last < std::min(p, entries))
+            sequence[static_cast<std::size_t>(last)] -= EndOfTheLot(reaching, lowest, p, left);
+        sum += wholeUnits::bernoulliOverFactorial[p / 2] *
+               wholeUnits::BackwardDifference(sequence, p - 1);
     }
     return sum;
 }
@@ -242,22 +309,16 @@ double UnitDefectsGivenLot::SmoothTerms(std::span<const double> weights, std::in
                     p * (p - 1.0 - k - b) * inverseScale * previous) /
                    step;
         },
-        scratch.differences);
-    return wholeUnits::SmoothSum(scratch.differences, left);
+        scratch.orderSums);
+    return wholeUnits::SmoothSum(scratch.orderSums, left);
 }
 
 // A stage that inspects every unit left finds every defect left: b(k - i; T' - p, 1) is 1 at
-// i = r - 1 - T + p alone, whatever x, and the sum of the derivatives over x is that term's
-// coefficient times the sum of reaching[x] T'(T' - 1)...(T' - p + 1) / M^p.
+// i = r - 1 - T + p alone, whatever x, and the sum over x of the p-th derivatives there is that
+// of reaching[x] T'(T' - 1)...(T' - p + 1) / M^p.
 double UnitDefectsGivenLot::EndOfTheLot(std::span<const double> reaching, std::int64_t lowest,
-                                        std::int64_t reject, std::int64_t p, double left) const
+                                        std::int64_t p, double left) const
 {
-    const std::int64_t i = reject - 1 - T + p;
-    if (i < 0 || i > p - 1)
-        return 0.0;
-    double binomial = 1.0;
-    for (std::int64_t j = 0; j < i; ++j)
-        binomial = binomial * static_cast<double>(p - 1 - j) / static_cast<double>(j + 1);
     double sum = 0.0;
     for (std::size_t at = 0; at < reaching.size(); ++at)
     {
@@ -268,13 +329,31 @@ double UnitDefectsGivenLot::EndOfTheLot(std::span<const double> reaching, std::i
                 left;
         sum += factor;
     }
-    return ((p - 1 - i) % 2 == 0 ? binomial : -binomial) * sum;
+    return sum;
 }
 
-double UnitDefectsGivenLot::RestOfLastUnits(std::span<const double> reaching, std::int64_t lowest,
-                                            Size size, Size before, std::int64_t reject) const
+double UnitDefectsGivenLot::UnitSumCost(std::int64_t first, std::int64_t last, double size,
+                                        double before, std::int64_t reject) const
 {
-    return wholeUnits::RestOfLastUnits(*this, reaching, lowest, size, before, reject);
+    return wholeUnits::BinomialUnitSumCost(first, last, reject, static_cast<std::int64_t>(size), T,
+                                           L - before);
+}
+
+std::optional<wholeUnits::UnitSum> UnitDefectsGivenLot::UnitSums(std::span<const double> weights,
+                                                                 std::int64_t first, double size,
+                                                                 double before, std::int64_t reject,
+                                                                 double least,
+                                                                 wholeUnits::Scratch& scratch) const
+{
+    return wholeUnits::BinomialUnitSums(weights, first, reject, static_cast<std::int64_t>(size), T,
+                                        L - before, least, scratch);
+}
+
+wholeUnits::RejectedPaths UnitDefectsGivenLot::RejectedUnits(std::span<const double> reaching,
+                                                             std::int64_t lowest, Size size,
+                                                             Size before, std::int64_t reject) const
+{
+    return wholeUnits::RejectedUnits(*this, reaching, lowest, size, before, reject);
 }
 
 } // namespace Brosquin

@@ -482,6 +482,19 @@ def whole_units():
                  walk_units(five, unit_binomial(T, 100), every))
     show_row("double (10, 1, 4, 10, 5), T = 30, N = 20, method 1",
              walk_units([(10, 1, 4), (10, 5, 6)], unit_binomial(30, 20), every))
+    show_row("single (20, 27), T = 30, N = 20, walked",
+             walk_units([(20, 27, 28)], unit_binomial(30, 20), every))
+    show_row("single (20, 27), T = 30, N = 20, summed", single_sum_in_lot(30, 20, 27, 20))
+    show_row("three stages of 10 (#/2, #/4, 3/4), T = 120, N = 30, method 1",
+             walk_units([(10, -1, 2), (10, -1, 4), (10, 3, 4)], unit_binomial(120, 30), every))
+    # Just above the rate up to which the differences serve every count.
+    show_row("single (20, 30) at 2.5, walked",
+             walk_units([(20, 30, 31)], unit_poisson(mpf("2.5")), every))
+    show_row("single (20, 30) at 2.5, summed", single_sum(mpf("2.5"), 20, 30))
+    # Counts too near the reject number for the series at 2 a unit, over some sixty units.
+    show_row("single (100, 30), T = 2000, N = 1000, summed",
+             single_sum_in_lot(2000, 100, 30, 1000))
+    show_row("single (100, 25) at 2, summed", single_sum(mpf(2), 100, 25))
     # Large counts: the units near the (c + 1)-th defect's, the others adding 1 or 0 to the
     # sum to far below its last digit.
     show_row("single (3000, 100000) at 50, summed",

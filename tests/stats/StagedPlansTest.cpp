@@ -6,6 +6,9 @@
 #include "stats/DefectsPerUnitMultiple.h"
 #include "stats/DefectsPerUnitSingle.h"
 #include "stats/StagedConditionals.h"
+#include "stats/StagedLots.h"
+#include "stats/UnitDefectsLots.h"
+#include "stats/WholeUnitLot.h"
 #include "tests/stats/Accuracy.h"
 #include "tests/stats/ItemByItemInspection.h"
 
@@ -70,6 +73,13 @@ TEST(StagedPlansTest, PublishedAndHighPrecisionValues)
                     std::exp(-0.5L) + std::exp(-1.0L) / 2);
 }
 
+// The staged evaluation counts whole units for the lot models of this concept and material for
+// the others: a per-unit model that lost a member would fall back to material unseen, and a
+// looser concept would count whole units of material.
+static_assert(WholeUnitLot<UnitDefectsAnyLot> && WholeUnitLot<UnitDefectsGivenLot>);
+static_assert(!WholeUnitLot<DefectsAnyLot> && !WholeUnitLot<DefectsGivenLot> &&
+              !WholeUnitLot<DefectivesAnyLot> && !WholeUnitLot<DefectivesGivenLot>);
+
 TEST(StagedPlansTest, CurtailedPlansForDefectsPerUnitInspectWholeUnits)
 {
     // Curtailed on rejection, inspection stops after the unit in which the count reaches the
@@ -123,6 +133,17 @@ TEST(StagedPlansTest, CurtailedPlansForDefectsPerUnitInspectWholeUnits)
         {five[0], five[1], five[2], 3, 100, 1, 64.9069L},
         {five[0], five[1], five[2], 8, 100, 1, 29.7921592024181324L},
         {{10, 10}, {1, 5}, {4, 6}, 30, 20, 1, 3.0800617297665550803L},
+        // The whole lot of 20 units inspected, 2 defects beyond the reject number: the last unit
+        // holds every defect left. Three stages inspecting a lot of 30 to its end, where whole
+        // units count twice the material. A count of 30 to reject at 2.5 defects a unit, just
+        // above the rate up to which the differences serve every count.
+        {{20}, {27}, {28}, 30, 20, 1, 18.567778705379799294L},
+        {{10, 10, 10}, {-1, -1, 3}, {2, 4, 4}, 120, 30, 1, 1.0903774980373502956L},
+        {{20}, {30}, {31}, 2.5, 0, 1, 12.897634686837205823L},
+        // Counts too near the reject number for the series at 2 defects a unit, whose units are
+        // summed one by one over some sixty units.
+        {{100}, {30}, {31}, 2000, 1000, 1, 15.992253873063468289L},
+        {{100}, {25}, {26}, 2.0, 0, 1, 13.500000000000010632L},
         // At 2, 7 and 50 defects a unit (left), counts entered with on both sides of the least
         // distance from the reject number from which the Euler-Maclaurin terms serve lots of any
         // size (33, 133, about 5,200); lots holding as few as 9 defects beyond the reject number,
