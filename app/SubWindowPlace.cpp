@@ -28,6 +28,13 @@ QPoint ScrollOffset(const QMdiSubWindow& window)
     return {area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()};
 }
 
+// A place of the area's contents in its viewport.
+QRect WantedPlace(const QMdiSubWindow& window, const WindowPlace& wanted)
+{
+    return QRect(wanted.left, wanted.top, wanted.width, wanted.height)
+        .translated(-ScrollOffset(window));
+}
+
 // The window's place in its area's viewport, fitted into the viewport once the area is shown;
 // until then its size is not yet the one the user sees, and only the title bar is kept from
 // going above or left of the area.
@@ -90,37 +97,32 @@ WindowPlace PlaceOf(const QMdiSubWindow& window)
 
 void vdApplyPlace(QMdiSubWindow& window, const WindowPlace& place, const WindowPlace& restored)
 {
-    const auto wantedPlace = [&window](const WindowPlace& wanted)
-    {
-        return QRect(wanted.left, wanted.top, wanted.width, wanted.height)
-            .translated(-ScrollOffset(window));
-    };
+    // A copy: deleting a child takes it out of the window's own list.
+    const QObjectList children = window.children();
+    for (QObject* child : children)
+        delete dynamic_cast<PlaceFollower*>(child);
     if (place.state == kMinimised || place.state == kMaximised)
     {
         // Shown in that state at once, a new window would return to the size it was built at,
-        // with its tabs and buttons cut.
-        if (window.isHidden())
-            window.setGeometry(KeptInside(window, wantedPlace(restored)));
+        // with its tabs and buttons cut. Before the main window shows, no window is visible.
+        if (!window.isVisible())
+            window.setGeometry(KeptInside(window, WantedPlace(window, restored)));
         if (place.state == kMinimised)
             window.showMinimized();
         else
             window.showMaximized();
         return;
     }
-    // A copy: deleting a child takes it out of the window's own list.
-    const QObjectList children = window.children();
-    for (QObject* child : children)
-        delete dynamic_cast<PlaceFollower*>(child);
     // A new window takes its place before it shows: shown while the active child is maximized,
     // it is maximized in turn, as the area does with every child it activates then, and it
     // returns to that place when restored. Placed after, a maximized window would lose its frame
     // at the size of a normal one.
     if (window.isHidden())
-        window.setGeometry(KeptInside(window, wantedPlace(place)));
+        window.setGeometry(KeptInside(window, WantedPlace(window, place)));
     window.showNormal();
     if (window.isMaximized())
         return;
-    const QRect wanted = wantedPlace(place);
+    const QRect wanted = WantedPlace(window, place);
     window.setGeometry(KeptInside(window, wanted));
     if (window.mdiArea() != nullptr && !window.mdiArea()->isVisible())
         new PlaceFollower(window, wanted);

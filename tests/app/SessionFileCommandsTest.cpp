@@ -341,6 +341,32 @@ TEST_F(SessionFileCommandsTest, AWindowReadMaximizedRestoresToTheNewWindowPlace)
     }
 }
 
+// Named on the command line, the file is read before the main window shows: the maximized
+// window's area has no size yet, and the window still returns to the new window's place.
+TEST_F(SessionFileCommandsTest, AWindowReadMaximizedAtStartRestoresToTheNewWindowPlace)
+{
+    vdEnterSinglePlan(SamplingPlan::DefectiveUnits, {"50", "1"});
+    TEvaluationWindow* evaluation = Evaluate();
+    ASSERT_NE(evaluation, nullptr);
+    const QRect newPlace = evaluation->SubWindow()->geometry();
+    evaluation->SubWindow()->showMaximized();
+    const QString path = PathOf(QStringLiteral("maximized.vlx"));
+    ASSERT_TRUE(SaveAs(path));
+
+    window.reset();
+    window = CreateMainWindow({path});
+    window->resize(1200, 800);
+    window->show();
+    ASSERT_EQ(EvaluationWindows().size(), 1u);
+    evaluation = EvaluationWindows().front();
+    ASSERT_TRUE(evaluation->SubWindow()->isMaximized());
+    evaluation->SubWindow()->showNormal();
+    EXPECT_EQ(evaluation->SubWindow()->geometry(), newPlace);
+    EXPECT_TRUE(bWithin(*evaluation->PageControl()->tabBar(), *evaluation));
+    for (const QPushButton* button : evaluation->findChildren<QPushButton*>())
+        EXPECT_TRUE(bWithin(*button, *evaluation)) << button->objectName().toStdString();
+}
+
 TEST_F(SessionFileCommandsTest, TheSaveQuestionSavesGoesOnOrStops)
 {
     const QString named = PathOf(QStringLiteral("named.vlx"));
