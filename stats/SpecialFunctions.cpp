@@ -263,7 +263,6 @@ TailProbabilities IncompleteBetaTails(double x, double a, double b)
     }
     // y = 1 - x is exact for x >= 1/2; below, it is rounded.
     const double y = 1.0 - x;
-    const double s = a + b;
     const double deviationA = x <= 0.5 ? Deviation(a, b, x) : -Deviation(b, a, y);
     const double exponent = PowerExponent(x, y, a, b, deviationA);
     if (const std::optional<TailProbabilities> expanded =
@@ -282,8 +281,10 @@ TailProbabilities IncompleteBetaTails(double x, double a, double b)
     const auto upperFraction = [&]
     { return fromPower([&] { return BetaFraction(y, b, a, -deviationA); }); };
     // Each fraction converges quickly on its side of (a + 1) / (s + 2), where its tail is the
-    // smaller one unless the parameter of that side is below 1.
-    if (x < (a + 1.0) / (s + 2.0))
+    // smaller one unless the parameter of that side is below 1. The side is that of
+    // (a + 1) - (s + 2) x = deviationA + 1 - 2x: a quotient of the rounded s would misplace an x
+    // within an ulp of the mean, yet many standard deviations from it, when a is huge.
+    if (deviationA + (1.0 - 2.0 * x) > 0.0)
     {
         const double lower = lowerFraction();
         if (lower > 0.5 && a < 1.0)

@@ -191,6 +191,10 @@ TEST(IncompleteBetaTest, HugeParametersNearTheCentre)
         {0.4, 1e300, 1e300, 0.0L, 1.0L},
         // a over (a + b) x below the doubles: 1 - I_x(a, b) < a x^(a - 1) (1 - x)^b / (b B(a, b)).
         {0.5, 1e-300, 1e50, 1.0L, 0.0L},
+        // x = a / (a + b) rounded, yet below the mean by 6.5e13 and 2.7e33 standard deviations
+        // (a - (a + b) x = 6.5e43 and 2.7e83 in rationals): lower tails below e^-2e27.
+        {1e60 / (1e60 + 1e294), 1e60, 1e294, 0.0L, 1.0L},
+        {1e100 / (1e100 + 1e150), 1e100, 1e150, 0.0L, 1.0L},
     };
     for (const Case& c : cases)
     {
