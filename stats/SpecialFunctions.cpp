@@ -53,7 +53,9 @@ constexpr long maxFractionTerms = 1000000;
 // written with x alone they would cancel near the mean and lose digits when a and b are large.
 double BetaFraction(double x, double a, double b, double deviation)
 {
-    const double first = a * (deviation + 1.0) / (a + 1.0);
+    // The ratios (a + k) / (a + 2k + 1) are taken before their products with the deviations,
+    // which would overflow for an a beyond about 1e306.
+    const double first = a / (a + 1.0) * (deviation + 1.0);
     const double denominator = EvaluateContinuedFraction(
         first,
         [&](long m, double& numerator, double& partial)
@@ -66,7 +68,7 @@ double BetaFraction(double x, double a, double b, double deviation)
             const double ratio = x / shifted;
             numerator = (a + (k - 1.0)) * ((a + b + (k - 1.0)) * ratio) * (k * ((b - k) * ratio));
             partial = k + k * ((b - k) * ratio) +
-                      (a + k) * (deviation + 1.0 + k * (2.0 - x)) / (shifted + 2.0);
+                      (a + k) / (shifted + 2.0) * (deviation + 1.0 + k * (2.0 - x));
         },
         maxFractionTerms);
     return 1.0 / denominator;
@@ -96,13 +98,15 @@ double PowerExponent(double x, double y, double a, double b, double deviationA)
 double PowerTerm(double a, double b, double exponent)
 {
     const double s = a + b;
-    // Where a b leaves the normal doubles, a b / s is the smaller parameter times a ratio between
-    // 1/2 and 1, which does not.
+    // Where a b leaves the normal doubles, or 2 pi s overflows, a b / s is the smaller parameter
+    // times a ratio between 1/2 and 1, which does neither.
+    constexpr double largest = std::numeric_limits<double>::max();
     const double product = a * b;
-    const double spread = product >= std::numeric_limits<double>::min() &&
-                                  product <= std::numeric_limits<double>::max()
-                              ? product / (2.0 * pi * s)
-                              : std::fmin(a, b) * (std::fmax(a, b) / s) / (2.0 * pi);
+    const double circle = 2.0 * pi * s;
+    const double spread =
+        product >= std::numeric_limits<double>::min() && product <= largest && circle <= largest
+            ? product / circle
+            : std::fmin(a, b) * (std::fmax(a, b) / s) / (2.0 * pi);
     return std::sqrt(spread) *
            std::exp(StirlingError(s) - StirlingError(a) - StirlingError(b) - exponent);
 }
@@ -263,6 +267,18 @@ TailProbabilities IncompleteBetaTails(double x, double a, double b)
     }
     // y = 1 - x is exact for x >= 1/2; below, it is rounded.
     const double y = 1.0 - x;
+    if (!(a + b <= std::numeric_limits<double>::max()))
+    {
+        // a + b overflows only where the smaller parameter exceeds 1e292: the count's standard
+        // deviation sqrt(a b / (a + b)) lies below 1e155, while a - (a + b) x, with a and b
+        // multiples of 2^917 and x near the mean a multiple of 2^-108, is 0 or beyond 1e243.
+        // The tails are 1/2 each to within 1e-146, or 0 and 1. Halving keeps every digit.
+        const double deviation =
+            x <= 0.5 ? Deviation(a / 2, b / 2, x) : -Deviation(b / 2, a / 2, y);
+        if (deviation == 0.0)
+            return {0.5, 0.5};
+        return deviation > 0.0 ? TailProbabilities{0.0, 1.0} : TailProbabilities{1.0, 0.0};
+    }
     const double deviationA = x <= 0.5 ? Deviation(a, b, x) : -Deviation(b, a, y);
     const double exponent = PowerExponent(x, y, a, b, deviationA);
     if (const std::optional<TailProbabilities> expanded =

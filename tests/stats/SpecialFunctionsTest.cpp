@@ -195,6 +195,22 @@ TEST(IncompleteBetaTest, HugeParametersNearTheCentre)
         // (a - (a + b) x = 6.5e43 and 2.7e83 in rationals): lower tails below e^-2e27.
         {1e60 / (1e60 + 1e294), 1e60, 1e294, 0.0L, 1.0L},
         {1e100 / (1e100 + 1e150), 1e100, 1e150, 0.0L, 1.0L},
+        // b near the largest doubles, on either side of the mean and of 500, where the uniform
+        // expansion gives way to the fractions: mpmath.betainc at 450 to 1200 digits, but for
+        // a = 1.4e5 (b x far beyond its reach), and the gamma limit P(a, -b ln(1 - x)), within
+        // (a + 1)(a - b ln(1 - x)) / b of it, by mpmath.gammainc and by a quadrature of the
+        // gamma density.
+        {1.8589e-304, 2298.39, 1.2365e307, 0.5039374916117840326867141L,
+         0.4960625083882159673132859L},
+        {1.138e-302, 1.4e5, 1.2365e307, 0.9716166120935260447717964L,
+         0.02838338790647395522820359L},
+        {1e-305, 1434.72, 1.4e308, 0.1800127760805775828773763L, 0.8199872239194224171226237L},
+        {7e-307, 3.3, 5e307, 0.9999999999991066928030877L, 8.93307196912272170823095e-13L},
+        {1.5e-307, 0.7, 1.2365e307, 0.9103557650757391860428701L, 0.08964423492426081395712992L},
+        // a + b beyond the doubles: 1/2 at the mean by symmetry, and 0.6 rounded lies 7e137
+        // standard deviations below the mean 1.5 / 2.5.
+        {0.5, 1e308, 1e308, 0.5L, 0.5L},
+        {0.6, 1.5e308, 1e308, 0.0L, 1.0L},
     };
     for (const Case& c : cases)
     {
