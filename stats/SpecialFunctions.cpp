@@ -117,25 +117,41 @@ double LogGammaOfOnePlus(double a)
     return a <= 0.5 ? LogGammaNearTwo(a) - std::log1p(a) : LogGammaNearTwo(a - 1.0);
 }
 
-// ln Gamma(b + a) - ln Gamma(b) for 0 < a < 1, b > 0, to a few units in the last place of a
-// however small a is: up to 10 by ln Gamma(x + 1) = ln Gamma(x) + ln x, and there in Stirling's
-// form, where the errors of Stirling's formula differ by terms c ((b + a)^-m - b^-m), each
-// c b^-m expm1(-m ln(1 + a / b)).
-double LogGammaIncrease(double a, double b)
+// ln Gamma(b + a) - ln Gamma(b) + a ln x for 0 < a < 1, b > 0, 0 < x <= 1 with b x at most 1,
+// to a few units in the last place of a however small a is: up to 10 by
+// ln Gamma(z + 1) = ln Gamma(z) + ln z, and there in Stirling's form, where the errors of
+// Stirling's formula differ by terms c ((b + a)^-m - b^-m), each c b^-m expm1(-m ln(1 + a / b)).
+double LogGammaIncreaseAndPower(double a, double b, double x)
 {
     constexpr std::array<double, 8> stirlingSeries = {1.0 / 12,    -1.0 / 360,      1.0 / 1260,
                                                       -1.0 / 1680, 1.0 / 1188,      -691.0 / 360360,
                                                       1.0 / 156,   -3617.0 / 122400};
+    constexpr double least = std::numeric_limits<double>::min();
     double steps = 0.0;
     for (; b < 10.0; b += 1.0)
         steps += std::log1p(a / b);
-    const double t = std::log1p(a / b);
+    // a ln(b + a) and a ln x as one logarithm, where they would cancel to a small sum for a huge
+    // b; a product below the normal doubles keeps too few digits, but there neither is large.
+    const double product = (b + a) * x;
+    const double logPower = product >= least ? std::log(product) : std::log(b + a) + std::log(x);
     const double v = 1.0 / (b * b);
     double power = 1.0 / b;
+    const double ratio = a / b;
+    if (ratio < least)
+    {
+        // ln(1 + a / b) keeps few digits of a ratio below the normal doubles, or none. There the
+        // increase is a psi(b) to the last digit, psi(b) = ln b - 1 / (2b) - the sum over k of
+        // (2k + 1) c_k b^-(2k + 2), the derivative of Stirling's form.
+        double digamma = logPower - 0.5 * power;
+        for (std::size_t k = 0; k < stirlingSeries.size(); ++k, power *= v)
+            digamma -= static_cast<double>(2 * k + 1) * stirlingSeries[k] * power / b;
+        return a * digamma - steps;
+    }
+    const double t = std::log1p(ratio);
     double errors = 0.0;
     for (std::size_t k = 0; k < stirlingSeries.size(); ++k, power *= v)
         errors += stirlingSeries[k] * power * std::expm1(-static_cast<double>(2 * k + 1) * t);
-    return (b - 0.5) * t + a * std::log(b + a) - a + errors - steps;
+    return (b - 0.5) * t + a * logPower - a + errors - steps;
 }
 
 // 1 - I_x(a, b) for a < 1 where I_x(a, b) is above 1/2, so that it is not formed as 1 minus
@@ -150,7 +166,7 @@ double SmallParameterComplement(double x, double a, double b, Fraction fraction)
 {
     if (b * x > 1.0)
         return fraction();
-    const double exponent = LogGammaIncrease(a, b) - LogGammaOfOnePlus(a) + a * std::log(x);
+    const double exponent = LogGammaIncreaseAndPower(a, b, x) - LogGammaOfOnePlus(a);
     double term = 1.0;
     double sum = 0.0;
     for (double n = 1.0;; n += 1.0)

@@ -155,8 +155,12 @@ TEST(IncompleteBetaTest, ClosedFormsAndEnds)
     EXPECT_LT(RelativeError(IncompleteBeta(1e-310, 0.5, 0.5),
                             2.0L / std::numbers::pi_v<long double> * std::asin(std::sqrt(1e-310L))),
               1e-13);
-    // b x = 1 with b near the largest doubles: P(1/2, 1) = erf(1).
+    // b x = 1 with b near the largest doubles: P(1/2, 1) = erf(1), and the complement erfc(1),
+    // which is not formed from a ln b and a ln x apart.
     EXPECT_LT(RelativeError(IncompleteBeta(1e-300, 0.5, 1e300), 0.8427007929497148693412L), 1e-14);
+    EXPECT_LT(
+        RelativeError(IncompleteBetaTails(1e-300, 0.5, 1e300).dUpper, 0.1572992070502851306588L),
+        1e-14);
     // The fraction where it converges slowest, against a I_x B / (x^a (1 - x)^b) from
     // mpmath at 50 digits: one that stopped at 1e-13 is off by 1.6e-14 here.
     EXPECT_LT(RelativeError(IncompleteBetaFraction(0.49, 200, 200), 18.729542854159516746457L),
@@ -247,6 +251,9 @@ TEST(IncompleteBetaTest, ParametersBelowOneOnTheSideOfTheLargerTail)
         // x so small that (a + b) x is subnormal, and a over it beyond the doubles.
         {4.0706068560860303e-320, 0.0028607909585404434, 244789.85355635764,
          0.12659642392280125747L, 0.87340357607719874253L},
+        // a / b below the normal doubles (mpmath.betainc at 420 digits).
+        {1e-310, 1e-20, 1e307, 0.9999999999999999999366846L, 6.331539364136152050515026e-20L},
+        {1e-100, 1e-300, 1e15, 1.0L, 1.951425172395923556510251e-298L},
     };
     for (const Case& c : cases)
     {
