@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace Brosquin
 {
@@ -34,7 +35,12 @@ std::optional<TailProbabilities> BetaTailsForLargeParameters(double a, double b,
     //   (n + 2) nu_n = g nu_(n-1) - (1/s) sum_(i+j=n-2) nu_i nu_j - sum_(i+j=n, i,j>0) (1 + j) nu_i
     //   nu_j
     // with g = (1 - 2 x0) / (sigma sqrt(s)). f = 1 / (sigma nu) = (1 / sigma) sum rho_n omega^n.
-    const double g = (b - a) / std::sqrt(a * b * s);
+    // a b s overflows for a b beyond about 1e308 / s, where the skew g is still as large as
+    // 1 / sqrt(min(a, b)): there it is formed from ratios to s.
+    const double product = a * b * s;
+    const double g = product <= std::numeric_limits<double>::max()
+                         ? (b - a) / std::sqrt(product)
+                         : ((b - a) / s) / std::sqrt(a * (b / s));
     const double h = 1.0 / s;
     std::array<double, mostTerms + 1> nu = {1.0};
     std::array<double, mostTerms + 1> rho = {1.0};

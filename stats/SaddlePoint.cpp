@@ -64,7 +64,8 @@ double Deviance(double x, double m, double deviation)
             sum = next;
             power *= v2;
         }
-        return deviation * v + 2.0 * x * sum;
+        // 2 (x sum), as 2 x overflows for an x beyond half the largest double.
+        return deviation * v + 2.0 * (x * sum);
     }
     return x * std::log(x / m) - deviation;
 }

@@ -53,7 +53,9 @@ constexpr long maxFractionTerms = 1000000;
 // written with x alone they would cancel near the mean and lose digits when a and b are large.
 double BetaFraction(double x, double a, double b, double deviation)
 {
-    const double first = a * (deviation + 1.0) / (a + 1.0);
+    // The ratios (a + k) / (a + 2k + 1) are taken before their products with the deviations,
+    // which would overflow for an a beyond about 1e306.
+    const double first = a / (a + 1.0) * (deviation + 1.0);
     const double denominator = EvaluateContinuedFraction(
         first,
         [&](long m, double& numerator, double& partial)
@@ -66,7 +68,7 @@ double BetaFraction(double x, double a, double b, double deviation)
             const double ratio = x / shifted;
             numerator = (a + (k - 1.0)) * ((a + b + (k - 1.0)) * ratio) * (k * ((b - k) * ratio));
             partial = k + k * ((b - k) * ratio) +
-                      (a + k) * (deviation + 1.0 + k * (2.0 - x)) / (shifted + 2.0);
+                      (a + k) / (shifted + 2.0) * (deviation + 1.0 + k * (2.0 - x));
         },
         maxFractionTerms);
     return 1.0 / denominator;
@@ -96,13 +98,15 @@ double PowerExponent(double x, double y, double a, double b, double deviationA)
 double PowerTerm(double a, double b, double exponent)
 {
     const double s = a + b;
-    // Where a b leaves the normal doubles, a b / s is the smaller parameter times a ratio between
-    // 1/2 and 1, which does not.
+    // Where a b leaves the normal doubles, or 2 pi s overflows, a b / s is the smaller parameter
+    // times a ratio between 1/2 and 1, which does neither.
+    constexpr double largest = std::numeric_limits<double>::max();
     const double product = a * b;
-    const double spread = product >= std::numeric_limits<double>::min() &&
-                                  product <= std::numeric_limits<double>::max()
-                              ? product / (2.0 * pi * s)
-                              : std::fmin(a, b) * (std::fmax(a, b) / s) / (2.0 * pi);
+    const double circle = 2.0 * pi * s;
+    const double spread =
+        product >= std::numeric_limits<double>::min() && product <= largest && circle <= largest
+            ? product / circle
+            : std::fmin(a, b) * (std::fmax(a, b) / s) / (2.0 * pi);
     return std::sqrt(spread) *
            std::exp(StirlingError(s) - StirlingError(a) - StirlingError(b) - exponent);
 }
@@ -113,25 +117,41 @@ double LogGammaOfOnePlus(double a)
     return a <= 0.5 ? LogGammaNearTwo(a) - std::log1p(a) : LogGammaNearTwo(a - 1.0);
 }
 
-// ln Gamma(b + a) - ln Gamma(b) for 0 < a < 1, b > 0, to a few units in the last place of a
-// however small a is: up to 10 by ln Gamma(x + 1) = ln Gamma(x) + ln x, and there in Stirling's
-// form, where the errors of Stirling's formula differ by terms c ((b + a)^-m - b^-m), each
-// c b^-m expm1(-m ln(1 + a / b)).
-double LogGammaIncrease(double a, double b)
+// ln Gamma(b + a) - ln Gamma(b) + a ln x for 0 < a < 1, b > 0, 0 < x <= 1 with b x at most 1,
+// to a few units in the last place of a however small a is: up to 10 by
+// ln Gamma(z + 1) = ln Gamma(z) + ln z, and there in Stirling's form, where the errors of
+// Stirling's formula differ by terms c ((b + a)^-m - b^-m), each c b^-m expm1(-m ln(1 + a / b)).
+double LogGammaIncreaseAndPower(double a, double b, double x)
 {
     constexpr std::array<double, 8> stirlingSeries = {1.0 / 12,    -1.0 / 360,      1.0 / 1260,
                                                       -1.0 / 1680, 1.0 / 1188,      -691.0 / 360360,
                                                       1.0 / 156,   -3617.0 / 122400};
+    constexpr double least = std::numeric_limits<double>::min();
     double steps = 0.0;
     for (; b < 10.0; b += 1.0)
         steps += std::log1p(a / b);
-    const double t = std::log1p(a / b);
+    // a ln(b + a) and a ln x as one logarithm, where they would cancel to a small sum for a huge
+    // b; a product below the normal doubles keeps too few digits, but there neither is large.
+    const double product = (b + a) * x;
+    const double logPower = product >= least ? std::log(product) : std::log(b + a) + std::log(x);
     const double v = 1.0 / (b * b);
     double power = 1.0 / b;
+    const double ratio = a / b;
+    if (ratio < least)
+    {
+        // ln(1 + a / b) keeps few digits of a ratio below the normal doubles, or none. There the
+        // increase is a psi(b) to the last digit, psi(b) = ln b - 1 / (2b) - the sum over k of
+        // (2k + 1) c_k b^-(2k + 2), the derivative of Stirling's form.
+        double digamma = logPower - 0.5 * power;
+        for (std::size_t k = 0; k < stirlingSeries.size(); ++k, power *= v)
+            digamma -= static_cast<double>(2 * k + 1) * stirlingSeries[k] * power / b;
+        return a * digamma - steps;
+    }
+    const double t = std::log1p(ratio);
     double errors = 0.0;
     for (std::size_t k = 0; k < stirlingSeries.size(); ++k, power *= v)
         errors += stirlingSeries[k] * power * std::expm1(-static_cast<double>(2 * k + 1) * t);
-    return (b - 0.5) * t + a * std::log(b + a) - a + errors - steps;
+    return (b - 0.5) * t + a * logPower - a + errors - steps;
 }
 
 // 1 - I_x(a, b) for a < 1 where I_x(a, b) is above 1/2, so that it is not formed as 1 minus
@@ -146,7 +166,7 @@ double SmallParameterComplement(double x, double a, double b, Fraction fraction)
 {
     if (b * x > 1.0)
         return fraction();
-    const double exponent = LogGammaIncrease(a, b) - LogGammaOfOnePlus(a) + a * std::log(x);
+    const double exponent = LogGammaIncreaseAndPower(a, b, x) - LogGammaOfOnePlus(a);
     double term = 1.0;
     double sum = 0.0;
     for (double n = 1.0;; n += 1.0)
@@ -263,7 +283,18 @@ TailProbabilities IncompleteBetaTails(double x, double a, double b)
     }
     // y = 1 - x is exact for x >= 1/2; below, it is rounded.
     const double y = 1.0 - x;
-    const double s = a + b;
+    if (!(a + b <= std::numeric_limits<double>::max()))
+    {
+        // a + b overflows only where the smaller parameter exceeds 1e292: the count's standard
+        // deviation sqrt(a b / (a + b)) lies below 1e155, while a - (a + b) x, with a and b
+        // multiples of 2^917 and x near the mean a multiple of 2^-108, is 0 or beyond 1e243.
+        // The tails are 1/2 each to within 1e-146, or 0 and 1. Halving keeps every digit.
+        const double deviation =
+            x <= 0.5 ? Deviation(a / 2, b / 2, x) : -Deviation(b / 2, a / 2, y);
+        if (deviation == 0.0)
+            return {0.5, 0.5};
+        return deviation > 0.0 ? TailProbabilities{0.0, 1.0} : TailProbabilities{1.0, 0.0};
+    }
     const double deviationA = x <= 0.5 ? Deviation(a, b, x) : -Deviation(b, a, y);
     const double exponent = PowerExponent(x, y, a, b, deviationA);
     if (const std::optional<TailProbabilities> expanded =
@@ -282,8 +313,10 @@ TailProbabilities IncompleteBetaTails(double x, double a, double b)
     const auto upperFraction = [&]
     { return fromPower([&] { return BetaFraction(y, b, a, -deviationA); }); };
     // Each fraction converges quickly on its side of (a + 1) / (s + 2), where its tail is the
-    // smaller one unless the parameter of that side is below 1.
-    if (x < (a + 1.0) / (s + 2.0))
+    // smaller one unless the parameter of that side is below 1. The side is that of
+    // (a + 1) - (s + 2) x = deviationA + 1 - 2x: a quotient of the rounded s would misplace an x
+    // within an ulp of the mean, yet many standard deviations from it, when a is huge.
+    if (deviationA + (1.0 - 2.0 * x) > 0.0)
     {
         const double lower = lowerFraction();
         if (lower > 0.5 && a < 1.0)

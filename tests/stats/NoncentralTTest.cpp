@@ -171,14 +171,15 @@ TEST(NoncentralTTest, LargeNoncentralitiesMatchClosedFormsAndIntegrals)
 
     // Elsewhere E[Q(df / 2, df s^2 / 2)] at s = (Z + delta) / t over Z and E[Phi(t S - delta)]
     // over ln S with breakpoints 1 / delta apart at the step, both in mpmath at 40 digits, agree
-    // to 20 digits; the last four lie on either side of where the series gives way and of
-    // t = sqrt(2 df) (variables_references.py nct).
+    // to 20 digits at the arguments as doubles (their decimals move the fourth value by 1.2e-13);
+    // the last four lie on either side of where the series gives way and of t = sqrt(2 df)
+    // (variables_references.py nct).
     const std::vector<Reference> references = {
         {4300, 30, 4240, 0.50875131040944082718L, 0.49124868959055917282L},
         {5000, 30, 5000, 0.46565377040538581069L, 0.53434622959461418931L},
-        {35.038920314991522, 30, 54.226769214358363, 0.000037480978061829306433L,
-         0.99996251902193817069L},
-        {1091163.0008811487, 1000, 1914928.3589725262, 3.6958999547236724259e-210L, 1.0L},
+        {35.038920314991522, 30, 54.226769214358363, 0.000037480978061829296436L,
+         0.9999625190219381707036L},
+        {1091163.0008811487, 1000, 1914928.3589725262, 3.6958999547240990068e-210L, 1.0L},
         {50, 30, 44.7, 0.7703795451422052491L, 0.2296204548577947509L},
         {50, 30, 44.8, 0.76554204946574773504L, 0.23445795053425226496L},
         {7.7, 30, 60, 7.2064382015998132495e-238L, 1.0L},

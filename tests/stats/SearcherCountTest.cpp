@@ -41,12 +41,14 @@ TEST(SearcherCountTest, TheKernelsTextsAreReadOrRefusedWhole)
 
 TEST(SearcherCountTest, TheQuotaIsTheLeastAlongTheCgroupTreesPath)
 {
-    // A leaf without a quota under a parent of one and a half CPUs, in each version's tree as
-    // the kernel lays it out: the parent's quota holds.
+    // A leaf allowed three CPUs under a parent of one and a half, and the root without a quota,
+    // in each version's tree as the kernel lays it out: the parent's quota holds, though it is
+    // neither the leaf's nor the largest along the path.
     using Files = std::vector<std::pair<std::string, std::string>>;
     const Files v2 = {{"proc/self/cgroup", "0::/design/leaf\n"},
+                      {"sys/fs/cgroup/cpu.max", "max 100000\n"},
                       {"sys/fs/cgroup/design/cpu.max", "150000 100000\n"},
-                      {"sys/fs/cgroup/design/leaf/cpu.max", "max 100000\n"}};
+                      {"sys/fs/cgroup/design/leaf/cpu.max", "300000 100000\n"}};
     const Files v1 = {{"proc/self/cgroup", "12:memory:/design/leaf\n"
                                            "4:cpu,cpuacct:/design/leaf\n"
                                            "1:name=systemd:/design/leaf\n"},
@@ -54,7 +56,7 @@ TEST(SearcherCountTest, TheQuotaIsTheLeastAlongTheCgroupTreesPath)
                       {"sys/fs/cgroup/cpu,cpuacct/cpu.cfs_period_us", "100000\n"},
                       {"sys/fs/cgroup/cpu,cpuacct/design/cpu.cfs_quota_us", "150000\n"},
                       {"sys/fs/cgroup/cpu,cpuacct/design/cpu.cfs_period_us", "100000\n"},
-                      {"sys/fs/cgroup/cpu,cpuacct/design/leaf/cpu.cfs_quota_us", "-1\n"},
+                      {"sys/fs/cgroup/cpu,cpuacct/design/leaf/cpu.cfs_quota_us", "300000\n"},
                       {"sys/fs/cgroup/cpu,cpuacct/design/leaf/cpu.cfs_period_us", "100000\n"}};
     for (const Files& tree : {v2, v1})
     {

@@ -155,8 +155,12 @@ TEST(IncompleteBetaTest, ClosedFormsAndEnds)
     EXPECT_LT(RelativeError(IncompleteBeta(1e-310, 0.5, 0.5),
                             2.0L / std::numbers::pi_v<long double> * std::asin(std::sqrt(1e-310L))),
               1e-13);
-    // b x = 1 with b near the largest doubles: P(1/2, 1) = erf(1).
+    // b x = 1 with b near the largest doubles: P(1/2, 1) = erf(1), and the complement erfc(1),
+    // which is not formed from a ln b and a ln x apart.
     EXPECT_LT(RelativeError(IncompleteBeta(1e-300, 0.5, 1e300), 0.8427007929497148693412L), 1e-14);
+    EXPECT_LT(
+        RelativeError(IncompleteBetaTails(1e-300, 0.5, 1e300).dUpper, 0.1572992070502851306588L),
+        1e-14);
     // The fraction where it converges slowest, against a I_x B / (x^a (1 - x)^b) from
     // mpmath at 50 digits: one that stopped at 1e-13 is off by 1.6e-14 here.
     EXPECT_LT(RelativeError(IncompleteBetaFraction(0.49, 200, 200), 18.729542854159516746457L),
@@ -191,6 +195,26 @@ TEST(IncompleteBetaTest, HugeParametersNearTheCentre)
         {0.4, 1e300, 1e300, 0.0L, 1.0L},
         // a over (a + b) x below the doubles: 1 - I_x(a, b) < a x^(a - 1) (1 - x)^b / (b B(a, b)).
         {0.5, 1e-300, 1e50, 1.0L, 0.0L},
+        // x = a / (a + b) rounded, yet below the mean by 6.5e13 and 2.7e33 standard deviations
+        // (a - (a + b) x = 6.5e43 and 2.7e83 in rationals): lower tails below e^-2e27.
+        {1e60 / (1e60 + 1e294), 1e60, 1e294, 0.0L, 1.0L},
+        {1e100 / (1e100 + 1e150), 1e100, 1e150, 0.0L, 1.0L},
+        // b near the largest doubles, on either side of the mean and of 500, where the uniform
+        // expansion gives way to the fractions: mpmath.betainc at 450 to 1200 digits, but for
+        // a = 1.4e5 (b x far beyond its reach), and the gamma limit P(a, -b ln(1 - x)), within
+        // (a + 1)(a - b ln(1 - x)) / b of it, by mpmath.gammainc and by a quadrature of the
+        // gamma density.
+        {1.8589e-304, 2298.39, 1.2365e307, 0.5039374916117840326867141L,
+         0.4960625083882159673132859L},
+        {1.138e-302, 1.4e5, 1.2365e307, 0.9716166120935260447717964L,
+         0.02838338790647395522820359L},
+        {1e-305, 1434.72, 1.4e308, 0.1800127760805775828773763L, 0.8199872239194224171226237L},
+        {7e-307, 3.3, 5e307, 0.9999999999991066928030877L, 8.93307196912272170823095e-13L},
+        {1.5e-307, 0.7, 1.2365e307, 0.9103557650757391860428701L, 0.08964423492426081395712992L},
+        // a + b beyond the doubles: 1/2 at the mean by symmetry, and 0.6 rounded lies 7e137
+        // standard deviations below the mean 1.5 / 2.5.
+        {0.5, 1e308, 1e308, 0.5L, 0.5L},
+        {0.6, 1.5e308, 1e308, 0.0L, 1.0L},
     };
     for (const Case& c : cases)
     {
@@ -227,6 +251,9 @@ TEST(IncompleteBetaTest, ParametersBelowOneOnTheSideOfTheLargerTail)
         // x so small that (a + b) x is subnormal, and a over it beyond the doubles.
         {4.0706068560860303e-320, 0.0028607909585404434, 244789.85355635764,
          0.12659642392280125747L, 0.87340357607719874253L},
+        // a / b below the normal doubles (mpmath.betainc at 420 digits).
+        {1e-310, 1e-20, 1e307, 0.9999999999999999999366846L, 6.331539364136152050515026e-20L},
+        {1e-100, 1e-300, 1e15, 1.0L, 1.951425172395923556510251e-298L},
     };
     for (const Case& c : cases)
     {
