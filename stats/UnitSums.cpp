@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <span>
 #include <vector>
 
 namespace Brosquin
@@ -33,11 +34,59 @@ constexpr double farthestMean = 600.0;
 constexpr double mostExponent = 500.0;
 const double leastPower = std::exp(-mostExponent);
 
+// values[i] = sum over s of coefficients[s] x[i]^s for a block of points, by Horner's scheme; past
+// a few terms the even and the odd powers apart, each in x^2, so that twice the independent
+// products run at once. The terms are all of one sign here, so any order of the additions leaves
+// each value within a few units in the last place per term.
+[[gnu::always_inline]] inline void Polynomials(std::span<const double> coefficients,
+                                               const double* x, double* values)
+{
+    constexpr std::size_t fewTerms = 8;
+    const std::size_t count = coefficients.size();
+    if (count <= fewTerms)
+    {
+        for (std::int64_t i = 0; i < unitSumBlock; ++i)
+            values[i] = coefficients.back();
+        for (std::size_t s = count - 1; s >= 1; --s)
+        {
+            const double coefficient = coefficients[s - 1];
+#pragma GCC unroll 8
+            for (std::int64_t i = 0; i < unitSumBlock; ++i)
+                values[i] = values[i] * x[i] + coefficient;
+        }
+        return;
+    }
+    const std::size_t pairs = (count + 1) / 2;
+    const double oddTop = 2 * pairs - 1 < count ? coefficients[2 * pairs - 1] : 0.0;
+    double squares[unitSumBlock];
+    double even[unitSumBlock];
+    double odd[unitSumBlock];
+    for (std::int64_t i = 0; i < unitSumBlock; ++i)
+    {
+        squares[i] = x[i] * x[i];
+        even[i] = coefficients[2 * pairs - 2];
+        odd[i] = oddTop;
+    }
+    for (std::size_t p = pairs - 1; p >= 1; --p)
+    {
+        const double evenCoefficient = coefficients[2 * p - 2];
+        const double oddCoefficient = coefficients[2 * p - 1];
+#pragma GCC unroll 8
+        for (std::int64_t i = 0; i < unitSumBlock; ++i)
+        {
+            even[i] = even[i] * squares[i] + evenCoefficient;
+            odd[i] = odd[i] * squares[i] + oddCoefficient;
+        }
+    }
+    for (std::int64_t i = 0; i < unitSumBlock; ++i)
+        values[i] = even[i] + x[i] * odd[i];
+}
+
 // (1 - j / M)^t for the units j = 0, 1, ... of a stage in blocks, by steps ((M - j - 1) /
 // (M - j))^t: the power afresh every 64 units, the step every 16 and in between each from the one
 // before by (1 - a)^t with a = 1 / (M - j - 1)^2, near 1: e^(t log(1 - a)) by their series, of
-// six terms and of ten (seven where t a <= 2^-8, five where t a <= 2^-12), where M - j - 1 >= 16
-// and t a <= 1/16; what they leave out is below 2^-54 of the step. Each afresh where they do not
+// six terms and of as many as leave out at most 2^-56 (at most ten), where M - j - 1 >= 16 and
+// t a <= 1/16; what they leave out is below 2^-54 of the step. Each afresh where they do not
 // serve. So a power holds the rounding of the exponent afresh (about a unit in the last place
 // per unit of it), and at most 64 steps each of at most 17 units in the last place.
 class LotPowers
@@ -94,7 +143,6 @@ private:
     void Changes(std::int64_t j0, double* changes) const
     {
         double exponents[unitSumBlock];
-        double largest = 0.0;
         for (std::int64_t i = 0; i < unitSumBlock; ++i)
         {
             const double following = std::max(M - static_cast<double>(j0 + i) - 1.0, 16.0);
@@ -102,10 +150,16 @@ private:
             exponents[i] =
                 -t * a *
                 (1.0 + a * (0.5 + a * (1.0 / 3.0 + a * (0.25 + a * (0.2 + a * (1.0 / 6.0))))));
-            largest = std::max(largest, -exponents[i]);
             changes[i] = 1.0;
         }
-        for (std::size_t s = largest <= 0x1p-12 ? 5 : largest <= 0x1p-8 ? 7 : 10; s >= 1; --s)
+        // a grows with the unit, so the last exponent is the largest; the series of e^x leaves
+        // out at most its first term omitted, |x|^(s + 1) / (s + 1)!.
+        const double largest = -exponents[unitSumBlock - 1];
+        std::size_t degree = 1;
+        for (double left = largest * largest / 2.0; left > 0x1p-56 && degree < 10;
+             left *= largest * inverses[degree + 1])
+            ++degree;
+        for (std::size_t s = degree; s >= 1; --s)
 #pragma GCC unroll 8
             for (std::int64_t i = 0; i < unitSumBlock; ++i)
                 changes[i] = 1.0 + changes[i] * exponents[i] * inverses[s];
@@ -263,19 +317,10 @@ std::optional<UnitSum> PoissonUnitSums(std::span<const double> weights, std::int
         double means[unitSumBlock];
         double sums[unitSumBlock];
         for (std::int64_t i = 0; i < unitSumBlock; ++i)
-        {
             means[i] = static_cast<double>(j0 + i) * rate;
-            sums[i] = coefficients.back();
-        }
         if (means[count - 1] > farthestMean)
             return false;
-        for (std::size_t s = coefficients.size() - 1; s >= 1; --s)
-        {
-            const double coefficient = coefficients[s - 1];
-#pragma GCC unroll 8
-            for (std::int64_t i = 0; i < unitSumBlock; ++i)
-                sums[i] = sums[i] * means[i] + coefficient;
-        }
+        Polynomials(coefficients, means, sums);
         if (j0 > 0 && j0 % 64 == 0)
             power = std::exp(-means[0]);
         for (std::int64_t i = 0; i < count; ++i)
@@ -320,9 +365,11 @@ std::optional<UnitSum> BinomialUnitSums(std::span<const double> weights, std::in
     std::vector<double>& coefficients = scratch.coefficients;
     coefficients.resize(steps + 1 + static_cast<std::size_t>(last - first));
     coefficients[0] = 1.0;
+    // Each factor apart from the product, which then waits on one multiplication a step.
+    const double inverseDefects = 1.0 / defects;
     for (std::size_t s = 1; s <= steps; ++s)
-        coefficients[s] =
-            coefficients[s - 1] * (defects - static_cast<double>(s) + 1.0) / defects * inverses[s];
+        coefficients[s] = coefficients[s - 1] * ((defects - static_cast<double>(s) + 1.0) *
+                                                 inverseDefects * inverses[s]);
     const auto ratioAt = [&](std::int64_t x)
     { return coefficients[steps + 1 + static_cast<std::size_t>(last - 1 - x)]; };
     for (std::int64_t x = last - 1; x >= first; --x)
@@ -347,15 +394,8 @@ std::optional<UnitSum> BinomialUnitSums(std::span<const double> weights, std::in
             // From the units inspected and left, each a whole number, with one rounding each.
             const auto unit = static_cast<double>(j0 + i);
             means[i] = i < count && unit < left ? defects * (unit / (left - unit)) : 0.0;
-            tails[i] = coefficients[steps - 1];
         }
-        for (std::size_t s = steps - 1; s >= 1; --s)
-        {
-            const double coefficient = coefficients[s - 1];
-#pragma GCC unroll 8
-            for (std::int64_t i = 0; i < unitSumBlock; ++i)
-                tails[i] = tails[i] * means[i] + coefficient;
-        }
+        Polynomials(std::span<const double>(coefficients).first(steps), means, tails);
         for (std::int64_t i = 0; i < unitSumBlock; ++i)
         {
             tails[i] *= powers[i];
