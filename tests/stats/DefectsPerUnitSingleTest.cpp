@@ -89,6 +89,61 @@ TEST(DefectsPerUnitSingleTest, CurtailedAverageSampleNumberCountsWholeUnits)
         }
 }
 
+// Plans whose accept numbers leave many units to sum, at rates where the units are summed one at a
+// time (tests/stats/whole_unit_references.py, mpmath at 40 digits): lots of any size at u, and
+// lots of L units holding T defects, up to 10 defects a unit, and 8.3 in a lot of 600 units.
+TEST(DefectsPerUnitSingleTest, CurtailedWholeUnitsOfLargeAcceptNumbersAndRates)
+{
+    struct Row
+    {
+        int n, c;
+        double u;
+        std::int64_t T, L;
+        long double units;
+    };
+    const Row rows[] = {
+        {13, 1, 1.5, 0, 0, 1.841782536348852885512L},
+        {13, 1, 3.5, 0, 0, 1.143512905044290993606L},
+        {13, 1, 6, 0, 0, 1.017431430313566031446L},
+        {13, 1, 10, 0, 0, 1.000499442514514441889L},
+        {13, 1, 0, 1500, 1000, 1.840881146851246639538L},
+        {13, 1, 0, 3500, 1000, 1.143338088966343487901L},
+        {13, 1, 0, 6000, 1000, 1.0173934476676674924L},
+        {13, 1, 0, 10000, 1000, 1.000497401501155440276L},
+        {13, 1, 0, 20000, 2000, 1.000498421316250904178L},
+        {13, 1, 0, 5000, 600, 1.002232222756015379264L},
+        {125, 10, 1.5, 0, 0, 7.833333361805177857692L},
+        {125, 10, 3.5, 0, 0, 3.642768439295063399772L},
+        {125, 10, 6, 0, 0, 2.336082420005621776424L},
+        {125, 10, 10, 0, 0, 1.593873834003781285075L},
+        {125, 10, 0, 1500, 1000, 7.828447728850149723795L},
+        {125, 10, 0, 3500, 1000, 3.641872000647090794031L},
+        {125, 10, 0, 6000, 1000, 2.335756264543706515345L},
+        {125, 10, 0, 10000, 1000, 1.593815291490189084584L},
+        {125, 10, 0, 20000, 2000, 1.593844543214702223491L},
+        {125, 10, 0, 5000, 600, 1.839247950711772032891L},
+        {500, 50, 1.5, 0, 0, 34.5L},
+        {500, 50, 3.5, 0, 0, 15.07142857142857140351L},
+        {500, 50, 6, 0, 0, 8.999999999233916706504L},
+        {500, 50, 10, 0, 0, 5.599978335340399234442L},
+        {500, 50, 0, 1500, 1000, 34.47734843437708194537L},
+        {500, 50, 0, 3500, 1000, 15.06726649528706081345L},
+        {500, 50, 0, 6000, 1000, 8.998583568436576139596L},
+        {500, 50, 0, 10000, 1000, 5.599466013087495444992L},
+        {500, 50, 0, 20000, 2000, 5.599722169605767582901L},
+        {500, 50, 0, 5000, 600, 6.618779639655560424589L},
+    };
+    for (const Row& row : rows)
+    {
+        const double units =
+            row.L == 0
+                ? DefectsPerUnitSingleAverageSampleNumber(row.u, row.n, row.c, 1)
+                : DefectsPerUnitSingleAverageSampleNumberFiniteLot(row.T, row.n, row.c, row.L, 1);
+        EXPECT_NEAR(units, static_cast<double>(row.units), 1e-14 * static_cast<double>(row.units))
+            << row.n << " " << row.c << " " << row.u << " " << row.T << " " << row.L;
+    }
+}
+
 // Smallest n with Poisson Pa at most the target at each level.
 std::int64_t SmallestN(int c, const std::vector<std::pair<double, double>>& limits)
 {
