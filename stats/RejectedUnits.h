@@ -81,10 +81,10 @@ RejectedPaths RejectedUnits(const Lot& lot, std::span<const double> reaching, st
         std::accumulate(reaching.begin(), reaching.begin() + (first - lowest), 0.0);
     const std::span<const double> weights = reaching.subspan(
         static_cast<std::size_t>(first - lowest), static_cast<std::size_t>(last - first + 1));
-    const double cost = lot.UnitSumCost(first, last, size, before, reject);
-    if (cost <= cheapUnitSums || cost <= RestCost(lot, first, last, size, before, reject))
+    const UnitSumWork work = lot.UnitSumCost(first, last, size, before, reject);
+    if (work.cost <= cheapUnitSums || work.cost <= RestCost(lot, first, last, size, before, reject))
         if (const auto sum = lot.UnitSums(weights, first, size, before, reject,
-                                          negligible * 0x1p-4 * total, scratch))
+                                          negligible * 0x1p-4 * total, work, scratch))
             return {sum->inspected - size * sum->notRejected, unreachable + sum->notRejected};
     // One diagonal's upper tails from first - 1 serve both sums: the chance of rejecting from x
     // is its tail at x, and the tail of the count of the rejecting defect from x along the

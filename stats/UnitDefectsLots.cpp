@@ -93,8 +93,9 @@ double UnitDefectsAnyLot::SmoothTerms(std::span<const double> weights, std::int6
     return wholeUnits::SmoothSum(scratch.orderSums, 1.0 / lambda);
 }
 
-double UnitDefectsAnyLot::UnitSumCost(std::int64_t first, std::int64_t last, double size, double,
-                                      std::int64_t reject) const
+wholeUnits::UnitSumWork UnitDefectsAnyLot::UnitSumCost(std::int64_t first, std::int64_t last,
+                                                       double size, double,
+                                                       std::int64_t reject) const
 {
     return wholeUnits::PoissonUnitSumCost(first, last, reject, static_cast<std::int64_t>(size),
                                           lambda);
@@ -104,10 +105,11 @@ std::optional<wholeUnits::UnitSum> UnitDefectsAnyLot::UnitSums(std::span<const d
                                                                std::int64_t first, double size,
                                                                double, std::int64_t reject,
                                                                double least,
+                                                               const wholeUnits::UnitSumWork& work,
                                                                wholeUnits::Scratch& scratch) const
 {
     return wholeUnits::PoissonUnitSums(weights, first, reject, static_cast<std::int64_t>(size),
-                                       lambda, least, scratch);
+                                       lambda, least, work, scratch);
 }
 
 wholeUnits::RejectedPaths UnitDefectsAnyLot::RejectedUnits(std::span<const double> reaching,
@@ -332,8 +334,9 @@ double UnitDefectsGivenLot::EndOfTheLot(std::span<const double> reaching, std::i
     return sum;
 }
 
-double UnitDefectsGivenLot::UnitSumCost(std::int64_t first, std::int64_t last, double size,
-                                        double before, std::int64_t reject) const
+wholeUnits::UnitSumWork UnitDefectsGivenLot::UnitSumCost(std::int64_t first, std::int64_t last,
+                                                         double size, double before,
+                                                         std::int64_t reject) const
 {
     return wholeUnits::BinomialUnitSumCost(first, last, reject, static_cast<std::int64_t>(size), T,
                                            L - before);
@@ -343,6 +346,7 @@ std::optional<wholeUnits::UnitSum> UnitDefectsGivenLot::UnitSums(std::span<const
                                                                  std::int64_t first, double size,
                                                                  double before, std::int64_t reject,
                                                                  double least,
+                                                                 const wholeUnits::UnitSumWork&,
                                                                  wholeUnits::Scratch& scratch) const
 {
     return wholeUnits::BinomialUnitSums(weights, first, reject, static_cast<std::int64_t>(size), T,

@@ -19,6 +19,7 @@ namespace wholeUnits
 struct Scratch;
 struct UnitSum;
 struct RejectedPaths;
+struct UnitSumWork;
 } // namespace wholeUnits
 
 // Defects per unit, lots of any size: Poisson at u defects a unit, counted in whole units.
@@ -32,11 +33,12 @@ struct UnitDefectsAnyLot : DefectsAnyLot
                    std::vector<char>& smooth) const;
     double SmoothTerms(std::span<const double> weights, std::int64_t lowest, double size, double,
                        std::int64_t reject, int terms, wholeUnits::Scratch& scratch) const;
-    double UnitSumCost(std::int64_t first, std::int64_t last, double size, double,
-                       std::int64_t reject) const;
+    wholeUnits::UnitSumWork UnitSumCost(std::int64_t first, std::int64_t last, double size,
+                                        double, std::int64_t reject) const;
     std::optional<wholeUnits::UnitSum> UnitSums(std::span<const double> weights, std::int64_t first,
                                                 double size, double, std::int64_t reject,
-                                                double least, wholeUnits::Scratch& scratch) const;
+                                                double least, const wholeUnits::UnitSumWork& work,
+                                                wholeUnits::Scratch& scratch) const;
     wholeUnits::RejectedPaths RejectedUnits(std::span<const double> reaching, std::int64_t lowest,
                                             Size size, Size before, std::int64_t reject) const;
 };
@@ -55,11 +57,12 @@ struct UnitDefectsGivenLot : DefectsGivenLot
                        wholeUnits::Scratch& scratch) const;
     double EndOfTheLot(std::span<const double> reaching, std::int64_t lowest, std::int64_t p,
                        double left) const;
-    double UnitSumCost(std::int64_t first, std::int64_t last, double size, double before,
-                       std::int64_t reject) const;
+    wholeUnits::UnitSumWork UnitSumCost(std::int64_t first, std::int64_t last, double size,
+                                        double before, std::int64_t reject) const;
     std::optional<wholeUnits::UnitSum> UnitSums(std::span<const double> weights, std::int64_t first,
                                                 double size, double before, std::int64_t reject,
-                                                double least, wholeUnits::Scratch& scratch) const;
+                                                double least, const wholeUnits::UnitSumWork&,
+                                                wholeUnits::Scratch& scratch) const;
     wholeUnits::RejectedPaths RejectedUnits(std::span<const double> reaching, std::int64_t lowest,
                                             Size size, Size before, std::int64_t reject) const;
 };

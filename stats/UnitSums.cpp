@@ -259,21 +259,20 @@ double PolynomialCost(std::int64_t first, std::int64_t reject, std::int64_t unit
 
 } // namespace
 
-double PoissonUnitSumCost(std::int64_t first, std::int64_t last, std::int64_t reject,
-                          std::int64_t units, double rate)
+UnitSumWork PoissonUnitSumCost(std::int64_t first, std::int64_t last, std::int64_t reject,
+                               std::int64_t units, double rate)
 {
     const double longStage = LongStageCost(first, last, reject, units, rate);
     const double polynomial = PolynomialCost(first, reject, units, rate);
-    return longStage < polynomial ? longStage : polynomial;
+    return longStage < polynomial ? UnitSumWork{longStage, true} : UnitSumWork{polynomial};
 }
 
 std::optional<UnitSum> PoissonUnitSums(std::span<const double> weights, std::int64_t first,
                                        std::int64_t reject, std::int64_t units, double rate,
-                                       double least, Scratch& scratch)
+                                       double least, const UnitSumWork& work, Scratch& scratch)
 {
     const std::int64_t last = first + static_cast<std::int64_t>(weights.size()) - 1;
-    const double longStage = LongStageCost(first, last, reject, units, rate);
-    if (longStage < INFINITY && longStage < PolynomialCost(first, reject, units, rate))
+    if (work.longStage)
     {
         double inspected = 0.0;
         bool served = true;
@@ -333,13 +332,13 @@ std::optional<UnitSum> PoissonUnitSums(std::span<const double> weights, std::int
     return SumOverUnits(units, least, going);
 }
 
-double BinomialUnitSumCost(std::int64_t first, std::int64_t last, std::int64_t reject,
-                           std::int64_t units, std::int64_t T, double left)
+UnitSumWork BinomialUnitSumCost(std::int64_t first, std::int64_t last, std::int64_t reject,
+                                std::int64_t units, std::int64_t T, double left)
 {
     const std::int64_t degree = reject - 1 - first;
     const auto lowestDegree = static_cast<double>(reject - 1 - last);
-    return 800.0 + UnitsToSum(units, degree, static_cast<double>(T - last) / left) *
-                       (130.0 + 5.0 * lowestDegree + 4.0 * static_cast<double>(last - first));
+    return {800.0 + UnitsToSum(units, degree, static_cast<double>(T - last) / left) *
+                        (130.0 + 5.0 * lowestDegree + 4.0 * static_cast<double>(last - first))};
 }
 
 std::optional<UnitSum> BinomialUnitSums(std::span<const double> weights, std::int64_t first,

@@ -72,12 +72,21 @@ std::optional<UnitSum> SumOverUnits(std::int64_t units, double least, Going goin
 }
 
 // What summing the stage's units costs, in steps of the polynomials (about an instruction each),
-// where a tail or a point in closed form takes some 700: for lots of any size at rate defects a
-// unit, and for a lot whose M units left hold T defects, of counts first ... last.
-double PoissonUnitSumCost(std::int64_t first, std::int64_t last, std::int64_t reject,
-                          std::int64_t units, double rate);
-double BinomialUnitSumCost(std::int64_t first, std::int64_t last, std::int64_t reject,
-                           std::int64_t units, std::int64_t T, double left);
+// where a tail or a point in closed form takes some 700, and whether the cheaper way takes a long
+// stage's counts in closed form (lots of any size only): the sums go the way the cost was reckoned
+// for.
+struct UnitSumWork
+{
+    double cost;
+    bool longStage = false;
+};
+
+// For lots of any size at rate defects a unit, and for a lot whose M units left hold T defects, of
+// counts first ... last.
+UnitSumWork PoissonUnitSumCost(std::int64_t first, std::int64_t last, std::int64_t reject,
+                               std::int64_t units, double rate);
+UnitSumWork BinomialUnitSumCost(std::int64_t first, std::int64_t last, std::int64_t reject,
+                                std::int64_t units, std::int64_t T, double left);
 
 // Lots of any size: W(j) = e^-ju sum over s <= r - 1 - first of c(s) (ju)^s / s!, c(s) the
 // probability of the counts x <= r - 1 - s. None past mostUnitSumDegree, or where a mean would
@@ -91,10 +100,10 @@ double BinomialUnitSumCost(std::int64_t first, std::int64_t last, std::int64_t r
 // bounded, e(k) = E[1/2 - frac(Y)] is the sum over m of Im phi(2 pi m) / (pi m), phi(s) =
 // (1 - i s / u)^-(k + 1) the characteristic function of Y: |phi(2 pi m)| <= (u / (2 pi m))^(k + 1),
 // so the harmonics past the H-th add at most (u / (2 pi (H + 1)))^(k + 1) (1 / (H + 1) +
-// 1 / (k + 1)) / pi. Taken where no count needs more than a few harmonics and that costs less.
+// 1 / (k + 1)) / pi. Taken where work says so, unless a count needs more than a few harmonics.
 std::optional<UnitSum> PoissonUnitSums(std::span<const double> weights, std::int64_t first,
                                        std::int64_t reject, std::int64_t units, double rate,
-                                       double least, Scratch& scratch);
+                                       double least, const UnitSumWork& work, Scratch& scratch);
 
 // A lot: W(j) = sum over x of w(x) P(B(T - x, j / M) <= r - 1 - x), the tails along x from the
 // highest count's by P(B(T - x, q) <= k) = P(B(T - x - 1, q) <= k - 1) + (1 - q) b(k; T - x - 1,

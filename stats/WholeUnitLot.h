@@ -49,14 +49,14 @@ concept LotDiagonal = requires(const Diagonal& diagonal, std::int64_t x)
 //     bound serves, and with how many terms;
 //   SmoothTerms(weights, lowest, size, before, r, terms, scratch): their terms by the recurrence;
 //   UnitSumCost(first, last, size, before, r) and UnitSums(weights, first, size, before, r, least,
-//     scratch): the work of summing the stage's units one unit at a time, and the sums, none
-//     where they would leave the doubles (UnitSums.h);
+//     work, scratch): the work of summing the stage's units one unit at a time, and the sums the
+//     way that work was reckoned for, none where they would leave the doubles (UnitSums.h);
 //   RejectedUnits(weights, lowest, size, before, r): the units inspected on the stage's rejected
 //     paths, counted whole (RejectedUnits.h).
 template <class Lot>
 concept WholeUnitLot = requires(const Lot& lot, std::span<const double> weights, std::int64_t count,
-                                double units, int terms, wholeUnits::Scratch& scratch,
-                                std::vector<char>& smooth)
+                                double units, int terms, const wholeUnits::UnitSumWork& work,
+                                wholeUnits::Scratch& scratch, std::vector<char>& smooth)
 {
     {
         lot.Counted(units, units, count)
@@ -84,9 +84,9 @@ concept WholeUnitLot = requires(const Lot& lot, std::span<const double> weights,
         } -> std::same_as<double>;
     {
         lot.UnitSumCost(count, count, units, units, count)
-        } -> std::same_as<double>;
+        } -> std::same_as<wholeUnits::UnitSumWork>;
     {
-        lot.UnitSums(weights, count, units, units, count, units, scratch)
+        lot.UnitSums(weights, count, units, units, count, units, work, scratch)
         } -> std::same_as<std::optional<wholeUnits::UnitSum>>;
     {
         lot.RejectedUnits(weights, count, units, units, count)
